@@ -1,0 +1,14 @@
+// The boundary between the core's code-page bytes and Qt's Unicode strings. Windows call these
+// and nothing else to show or take a text.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// Core bytes in the active language's code page, as shown.
+QString naQString(const std::string& bajty);
+// The text of number `numer` of the active language, as shown.
+QString tekstQ(int numer, const std::string& domyslny = "0");
+// User input in the active language's code page; nothing when a character does not fit it.
+std::optional<std::string> zQString(const QString& tekst);
