@@ -22,7 +22,7 @@ bool czyModelCentrali() {
     return biezacaCentrala != nullptr && biezacaCentrala->podajFormatRozszerzony() != 0;
 }
 
-std::string poleTekstu(std::span<const std::uint8_t> blok, int od, int szerokosc) {
+std::string czytajPole(std::span<const std::uint8_t> blok, int od, int szerokosc) {
     return ElementSystemu::dekodujTekst(std::string_view(
         reinterpret_cast<const char*>(blok.data() + od), static_cast<std::size_t>(szerokosc)));
 }
@@ -171,13 +171,13 @@ int Xrm::odczytajBlok(std::span<const std::uint8_t> blok) {
     for (int n = 0; n < liczbaWejsc; ++n) {
         const int od = bKomunikatAlarmu + n * szerokoscKomunikatu;
         if (brakuje(od, szerokoscKomunikatu)) return bladKomunikatuAlarmu;
-        lk[n].ustalKomunikatAlarmu(poleTekstu(blok, od, szerokoscKomunikatu));
+        lk[n].ustalKomunikatAlarmuZBloku(czytajPole(blok, od, szerokoscKomunikatu));
     }
     for (int n = 0; n < liczbaWejsc; ++n) {
         const int od = bKomunikatUszkodzenia + n * szerokoscKomunikatu;
         const int szerokosc = lk[n].szerokoscUszkodzenia();
         if (brakuje(od, szerokosc)) return bladKomunikatuUszkodzenia;
-        lk[n].ustalKomunikatUszkodzenia(poleTekstu(blok, od, szerokosc));
+        lk[n].ustalKomunikatUszkodzeniaZBloku(czytajPole(blok, od, szerokosc));
     }
     return 0;
 }

@@ -10,22 +10,33 @@
 
 namespace {
 
-constexpr int tekstUszkodzenia = 470;
-constexpr int tekstAlarmu = 471;
+constexpr int tekstDomyslnyUszkodzenia = 470;
+constexpr int tekstDomyslnyAlarmu = 471;
 constexpr int tekstyWariantow[XrmWejscie::maksWariant + 1] = {158, 159, 160, 402};
 constexpr int maksStrefaBezCentrali = 0xFFFF;
 
-std::string linia(std::string_view t, int znakow) {
-    t = t.substr(0, t.find('\0'));
-    t = t.substr(0, static_cast<std::size_t>(znakow));
-    return naSzerokosc(std::string(t), xrm_uklad::szerokoscKomunikatu);
+// The `znakow` characters a record carries (zeros where the bytes run short), then blanks up to
+// one display line.
+std::string pole(std::string_view bajty, int znakow) {
+    std::string p(bajty.substr(0, static_cast<std::size_t>(znakow)));
+    p.resize(static_cast<std::size_t>(znakow), '\0');
+    return naSzerokosc(std::move(p), xrm_uklad::szerokoscKomunikatu);
+}
+
+// A text into a field: up to its first zero byte, zeros after it.
+std::string poleTekstu(std::string_view t, int znakow) {
+    return pole(t.substr(0, t.find('\0')), znakow);
+}
+
+std::string doZera(const std::string& p) {
+    return p.substr(0, p.find('\0'));
 }
 
 } // namespace
 
 XrmWejscie::XrmWejscie(int numer) : numer(numer == 2 ? 2 : 1) {
-    ustalKomunikatUszkodzenia(formatujTekst(tekstUszkodzenia, this->numer));
-    ustalKomunikatAlarmu(formatujTekst(tekstAlarmu, this->numer));
+    ustalKomunikatUszkodzenia(formatujTekst(tekstDomyslnyUszkodzenia, this->numer));
+    ustalKomunikatAlarmu(formatujTekst(tekstDomyslnyAlarmu, this->numer));
 }
 
 int XrmWejscie::szerokoscUszkodzenia() const {
@@ -47,11 +58,27 @@ int XrmWejscie::ustalStrefe(int s) {
 }
 
 void XrmWejscie::ustalKomunikatUszkodzenia(std::string_view t) {
-    komunikatUszkodzenia = linia(t, szerokoscUszkodzenia());
+    komunikatUszkodzenia = poleTekstu(t, szerokoscUszkodzenia());
 }
 
 void XrmWejscie::ustalKomunikatAlarmu(std::string_view t) {
-    komunikatAlarmu = linia(t, xrm_uklad::szerokoscKomunikatu);
+    komunikatAlarmu = poleTekstu(t, xrm_uklad::szerokoscKomunikatu);
+}
+
+void XrmWejscie::ustalKomunikatUszkodzeniaZBloku(std::string_view p) {
+    komunikatUszkodzenia = pole(p, szerokoscUszkodzenia());
+}
+
+void XrmWejscie::ustalKomunikatAlarmuZBloku(std::string_view p) {
+    komunikatAlarmu = pole(p, xrm_uklad::szerokoscKomunikatu);
+}
+
+std::string XrmWejscie::tekstUszkodzenia() const {
+    return doZera(komunikatUszkodzenia);
+}
+
+std::string XrmWejscie::tekstAlarmu() const {
+    return doZera(komunikatAlarmu);
 }
 
 int XrmWejscie::opisWariantu(std::string& bufor, int w) const {

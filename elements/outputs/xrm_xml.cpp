@@ -47,15 +47,15 @@ void Xrm::xmlWejscie(std::string& bufor, const XrmWejscie& w) const {
     dopiszXML(bufor, "variant", wariant);
     switch (wariant) {
     case XrmWejscie::wariantAlarmuTechnicznego:
-        dopiszTekstXML(bufor, "fault_message", w.podajKomunikatUszkodzenia());
-        dopiszTekstXML(bufor, "tech_alarm_message", w.podajKomunikatAlarmu());
+        dopiszTekstXML(bufor, "fault_message", w.tekstUszkodzenia());
+        dopiszTekstXML(bufor, "tech_alarm_message", w.tekstAlarmu());
         break;
     case XrmWejscie::wariantPozarowy:
         dopiszXML(bufor, "zone", w.podajStrefe());
-        dopiszTekstXML(bufor, "fault_message", w.podajKomunikatUszkodzenia());
+        dopiszTekstXML(bufor, "fault_message", w.tekstUszkodzenia());
         break;
     case XrmWejscie::wariantKontroli:
-        dopiszTekstXML(bufor, "tech_alarm_message", w.podajKomunikatAlarmu());
+        dopiszTekstXML(bufor, "tech_alarm_message", w.tekstAlarmu());
         break;
     default:
         break;

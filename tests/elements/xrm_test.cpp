@@ -66,18 +66,31 @@ TEST(Xrm, NewRecordHasItsNameCodesAndDefaultMessages) {
     EXPECT_FALSE(x.czyDrukowac());
     EXPECT_EQ(x.podajStrefeLk(1), 1);
     EXPECT_EQ(x.podajStrefeLk(2), 1);
-    // Every message is one display line; LK2's fault message keeps the 25 characters its field
-    // carries.
-    const std::string lk1 = poczatekDomyslny + "1" + std::string(13, ' ');
+    // Every message is text 470 or 471 with the input's number and zeros to the end of its line;
+    // LK2's fault message keeps the 25 characters its field carries.
+    const std::string zera(2, '\0');
+    const std::string lk1 = poczatekDomyslny + "1" + std::string(11, ' ') + zera;
     EXPECT_EQ(x.wejscie(1).podajKomunikatUszkodzenia(), lk1);
     EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(), lk1);
-    EXPECT_EQ(x.wejscie(2).podajKomunikatAlarmu(), poczatekDomyslny + "2" + std::string(13, ' '));
+    EXPECT_EQ(x.wejscie(2).podajKomunikatAlarmu(),
+              poczatekDomyslny + "2" + std::string(11, ' ') + zera);
     EXPECT_EQ(x.wejscie(2).podajKomunikatUszkodzenia(),
-              poczatekDomyslny + "2      " + std::string(7, ' '));
+              poczatekDomyslny + "2" + std::string(6, ' ') + std::string(7, ' '));
+    EXPECT_EQ(x.wejscie(1).tekstAlarmu(), poczatekDomyslny + "1" + std::string(11, ' '));
     for (int n = 1; n <= 2; ++n) {
         EXPECT_EQ(x.wejscie(n).podajKomunikatAlarmu().size(), 32u);
         EXPECT_EQ(x.wejscie(n).podajKomunikatUszkodzenia().size(), 32u);
     }
+
+    // The record carries the zeros: the last two bytes of every whole message field.
+    Bajty b;
+    x.zapiszBlok(b);
+    const std::string wBloku1 = poczatekWBloku + "1" + std::string(11, ' ') + zera;
+    const std::string wBloku2 = poczatekWBloku + "2" + std::string(11, ' ') + zera;
+    EXPECT_EQ(blokTekstu(b, 25, 32), wBloku1);
+    EXPECT_EQ(blokTekstu(b, 57, 32), wBloku2);
+    EXPECT_EQ(blokTekstu(b, 89, 32), wBloku1);
+    EXPECT_EQ(blokTekstu(b, 121, 25), wBloku2.substr(0, 25));
 }
 
 TEST(Xrm, SettersRefuseValuesOutOfRangeAndKeepTheField) {
@@ -115,7 +128,7 @@ TEST(Xrm, SettersRefuseValuesOutOfRangeAndKeepTheField) {
     ASSERT_EQ(x.ustalTypLs(9, 3), 0);
     EXPECT_EQ(x.podajBhu().wyjscie(1).podajTyp(), 3);
     x.ustalKomunikatAlarmu(0, "ALARM");
-    EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(), "ALARM" + std::string(27, ' '));
+    EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(), "ALARM" + std::string(27, '\0'));
 }
 
 TEST(Xrm, MessagesAreOneLineAndLk2FaultKeeps25Characters) {
@@ -125,9 +138,14 @@ TEST(Xrm, MessagesAreOneLineAndLk2FaultKeeps25Characters) {
     x.ustalKomunikatUszkodzenia(1, dlugi);
     x.ustalKomunikatUszkodzenia(2, dlugi);
     x.ustalKomunikatAlarmu(2, std::string("AB\0CD", 5));
+    x.ustalKomunikatAlarmu(1, "BLANKS  ");
     EXPECT_EQ(x.wejscie(1).podajKomunikatUszkodzenia(), std::string(32, 'Z'));
     EXPECT_EQ(x.wejscie(2).podajKomunikatUszkodzenia(), std::string(25, 'Z') + std::string(7, ' '));
-    EXPECT_EQ(x.wejscie(2).podajKomunikatAlarmu(), "AB" + std::string(30, ' '));
+    EXPECT_EQ(x.wejscie(2).podajKomunikatAlarmu(), "AB" + std::string(30, '\0'));
+    EXPECT_EQ(x.wejscie(2).tekstAlarmu(), "AB");
+    // Blanks given are kept as given.
+    EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(), "BLANKS  " + std::string(24, '\0'));
+    EXPECT_EQ(x.wejscie(1).tekstAlarmu(), "BLANKS  ");
 }
 
 TEST(Xrm, AssignmentModeFollowsTypeAndVariant) {
@@ -195,11 +213,11 @@ TEST(Xrm, RecordLayout) {
     const Bajty oczekiwany = {42, 0, 0, 0, 1, 1, 3, 1,    0, 3, 3, 0, 6,
                               1,  0, 3, 4, 2, 3, 2, 0xBC, 0, 3, 0, 0};
     EXPECT_EQ(naglowek, oczekiwany);
-    EXPECT_EQ(blokTekstu(b, 25, 32), "ALARM 1" + std::string(25, ' '));
+    EXPECT_EQ(blokTekstu(b, 25, 32), "ALARM 1" + std::string(25, '\0'));
     EXPECT_EQ(blokTekstu(b, 57, 32), std::string(32, 'B'));
     EXPECT_EQ(blokTekstu(b, 89, 32), "\x97"
                                      "CIANA" +
-                                         std::string(26, ' '));
+                                         std::string(26, '\0'));
     EXPECT_EQ(blokTekstu(b, 121, 25), "0123456789012345678901234");
 
     Bajty z;
@@ -252,17 +270,45 @@ TEST(Xrm, ReaderRefusesTheFirstBadOrMissingField) {
     EXPECT_EQ(x.podajPk().podajWariant(), 8);
 }
 
-TEST(Xrm, ReaderPadsMessagesWithBlanks) {
+// A record read from the panel or a file is written back byte for byte: a zero byte ends a
+// message only where it is shown, and what follows it stays.
+TEST(Xrm, ReaderKeepsMessageFieldsByteForByte) {
     Srodowisko s(4);
-    Bajty b = blokXrm(3);
+    Bajty b = blokXrm(3, {{17, 1}, {18, 1}});
     for (int i = 25; i < 146; ++i) b[static_cast<std::size_t>(i)] = 'Q';
-    b[30] = 0; // a message ends at a zero byte
-    b[89] = 0x97;
+    b[30] = 0; // LK1 technical alarm: "QQQQQ", a zero, then more bytes
+    for (int i = 77; i < 89; ++i) b[static_cast<std::size_t>(i)] = 0; // LK2: zeros at the end
+    b[89] = 0x97;                                                     // Ś in the panel's code page
+    b[145] = 0;
     Xrm x(3);
     ASSERT_EQ(x.odczytajBlok(b), 0);
-    EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(), "QQQQQ" + std::string(27, ' '));
-    EXPECT_EQ(x.wejscie(1).podajKomunikatUszkodzenia(), "\x8C" + std::string(31, 'Q'));
-    EXPECT_EQ(x.wejscie(2).podajKomunikatUszkodzenia(), std::string(25, 'Q') + std::string(7, ' '));
+    EXPECT_EQ(x.wejscie(1).podajKomunikatAlarmu(),
+              "QQQQQ" + std::string(1, '\0') + std::string(26, 'Q'));
+    EXPECT_EQ(x.wejscie(1).tekstAlarmu(), "QQQQQ");
+    EXPECT_EQ(x.wejscie(2).tekstAlarmu(), std::string(20, 'Q'));
+    EXPECT_EQ(x.wejscie(1).tekstUszkodzenia(), "\x8C" + std::string(31, 'Q'));
+    // The 7 characters of LK2's fault message that no record carries are blanks.
+    EXPECT_EQ(x.wejscie(2).podajKomunikatUszkodzenia(),
+              std::string(24, 'Q') + std::string(1, '\0') + std::string(7, ' '));
+    Bajty z;
+    x.zapiszBlok(z);
+    EXPECT_EQ(z, b);
+
+    std::string xml;
+    zadeklaruj(s.c(), 1, 1, 3);
+    x.zapiszXML(xml, 8);
+    EXPECT_EQ(xml, "<input><id>11016703</id><nr>1</nr><variant>1</variant>"
+                   "<fault_message>\x8C" +
+                       std::string(31, 'Q') +
+                       "</fault_message>"
+                       "<tech_alarm_message>QQQQQ</tech_alarm_message></input>"
+                       "<input><id>21016703</id><nr>2</nr><variant>1</variant>"
+                       "<fault_message>" +
+                       std::string(24, 'Q') +
+                       "</fault_message>"
+                       "<tech_alarm_message>" +
+                       std::string(20, 'Q') + "</tech_alarm_message></input>");
+
     // A longer record is taken, its tail ignored.
     b.resize(160, 'X');
     Xrm y(3);
@@ -458,8 +504,8 @@ TEST(Xrm, XmlOfOutputsInputsAndModule) {
     xml.clear();
     x.zapiszXML(xml, 8);
     EXPECT_EQ(xml, "<input><id>22056702</id><nr>2</nr><variant>1</variant>"
-                   "<fault_message>USZK &lt;LK2&gt;                      </fault_message>"
-                   "<tech_alarm_message>ALARM &amp; LK2                     </tech_alarm_message>"
+                   "<fault_message>USZK &lt;LK2&gt;</fault_message>"
+                   "<tech_alarm_message>ALARM &amp; LK2</tech_alarm_message>"
                    "</input>");
 
     // The module is written only while present.
@@ -489,8 +535,8 @@ TEST(Xrm, InputXmlByVariant) {
     x.ustalKomunikatUszkodzenia(1, "F");
     x.ustalKomunikatAlarmu(1, "T");
     ASSERT_EQ(x.ustalStrefeLk(1, 33), 0);
-    const std::string f = "<fault_message>F" + std::string(31, ' ') + "</fault_message>";
-    const std::string t = "<tech_alarm_message>T" + std::string(31, ' ') + "</tech_alarm_message>";
+    const std::string f = "<fault_message>F</fault_message>";
+    const std::string t = "<tech_alarm_message>T</tech_alarm_message>";
     const std::string pocz = "<input><id>11016701</id><nr>1</nr><variant>";
     const std::pair<int, std::string> przypadki[] = {
         {0, ""},
