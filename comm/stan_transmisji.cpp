@@ -1,5 +1,7 @@
 #include "comm/stan_transmisji.h"
 
+#include <algorithm>
+
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "elements/outputs/stos.h"
@@ -86,8 +88,11 @@ void StanTransmisji::zwiekszNrBloku(WidokBlokow& t) {
 }
 
 int StanTransmisji::podajPostep() const {
-    if (liczbaBlokow == 0) return 0;
-    return static_cast<int>(static_cast<long long>(postep) * 100 / liczbaBlokow);
+    if (liczbaBlokow <= 0) return 0;
+    // The mark counts the blocks of the run exactly; the cap only keeps an advance past the end
+    // (a late reply, a skip after the last block) from showing more than the whole.
+    return static_cast<int>(
+        std::min<long long>(100, static_cast<long long>(postep) * 100 / liczbaBlokow));
 }
 
 bool StanTransmisji::czyKoniec() const {

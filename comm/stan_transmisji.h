@@ -67,7 +67,7 @@ public:
     // Moves to the next block to send: the next block of a multi-block object, or the next
     // entry whose kind is transferred.
     void zwiekszNrBloku(WidokBlokow& t);
-    // Blocks done in percent of the expected ones; 0 when none are expected.
+    // Blocks done in percent of the expected ones, never above 100; 0 when none are expected.
     int podajPostep() const;
     int podajLiczbeBlokow() const { return liczbaBlokow; }
 

@@ -1,5 +1,6 @@
 #include "comm/transmisja.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "comm/odpowiedz.h"
@@ -8,6 +9,8 @@
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "core/globalne.h"
+#include "elements/outputs/stos.h"
+#include "elements/outputs/xgn30.h"
 #include "memory/pamiec_zdarzen.h"
 
 namespace {
@@ -279,34 +282,20 @@ int Transmisja::odbierzDanePamiec(std::span<const std::uint8_t> r) {
     return 0;
 }
 
-int Transmisja::liczbaBlokowDoPrzeslania(Centrala& c) {
-    struct Rodzaj {
-        int pierwszy;
-        int liczba;
-        int mnoznik;
-    };
-    const Rodzaj rodzaje[] = {
-        {c.indBlc, c.liczbaBlc, 1},
-        {c.poczStrefy, c.liczbaStref, 1},
-        {c.poczElementyLinii, c.liczbaElementowLinii, 1},
-        {c.poczPk, c.liczbaPk, 2},
-        {c.poczLs, c.liczbaLs, 2},
-        {c.poczLk, c.liczbaLk, 1},
-        {c.poczWio, c.liczbaWio, 2},
-        {c.poczWou, c.liczbaGrupWou, 16},
-        {c.poczHrn, c.liczbaHrn, 2},
-        {c.poczHva, c.liczbaHva, 2},
-        {c.poczWmi, c.liczbaGrupWmi, 8},
-        {c.indBrx, c.liczbaBrx, 1},
-        {c.poczXgn, c.liczbaXgn, 2},
-        {c.poczXgn30, c.liczbaXgn30, 32},
-        {c.poczXrm, c.liczbaXrm, 5},
-    };
+int Transmisja::liczbaBlokowDoPrzeslania(Centrala& c, int pierwszy, int koniec) {
+    // As zwiekszNrBloku counts them: the first entry whatever its kind, then every entry whose
+    // kind is transferred; an XGN 300 unit with each of its blocks, the stack with each source
+    // it visits (further pages of a source are not counted), every other entry once.
     int suma = 0;
-    for (const Rodzaj& r : rodzaje) {
-        if (r.liczba <= 0) continue;
-        ElementSystemu* e = wpis(&c, r.pierwszy);
-        if (e != nullptr && e->czyPrzesylac()) suma += r.mnoznik * r.liczba;
+    for (int i = std::max(pierwszy, 0); i < koniec; ++i) {
+        ElementSystemu* e = wpis(&c, i);
+        if (e == nullptr || (i != pierwszy && !e->czyPrzesylac())) continue;
+        if (i == c.indStos && c.stos != nullptr)
+            suma += c.stos->liczbaKluczyWedrowki();
+        else if (i >= c.poczXgn30 && i < c.poczXgn30 + c.liczbaXgn30)
+            suma += Xgn30::liczbaBlokow;
+        else
+            ++suma;
     }
     return suma;
 }
@@ -319,7 +308,8 @@ void Transmisja::ustalTypTransmisji(int typ) {
 void Transmisja::ustalBlokDanych(int pierwszy, int koniec) {
     std::lock_guard l(blokada);
     Centrala* c = podajCentrale();
-    stan.ustalBlokDanych(pierwszy, koniec, c != nullptr ? liczbaBlokowDoPrzeslania(*c) : 0);
+    stan.ustalBlokDanych(pierwszy, koniec,
+                         c != nullptr ? liczbaBlokowDoPrzeslania(*c, pierwszy, koniec) : 0);
 }
 
 void Transmisja::ustalBlokPamieci(int pierwszy, int koniec) {

@@ -41,7 +41,7 @@ public:
 
     // Setting up a run (window side).
     void ustalTypTransmisji(int typ);
-    // `liczbaBlokow` comes from the kinds whose transfer flag is set.
+    // The 100 % mark is the number of blocks the run over [pierwszy, koniec) goes through.
     void ustalBlokDanych(int pierwszy, int koniec);
     void ustalBlokPamieci(int pierwszy, int koniec);
     void ustalStop(std::uint8_t f);
@@ -99,8 +99,9 @@ public:
     // refused it. Takes the engine's lock.
     int odbierzDane(std::span<const std::uint8_t> ramka);
 
-    // The blocks the kinds with their transfer flag set bring to a run.
-    static int liczbaBlokowDoPrzeslania(Centrala& c);
+    // The blocks a run over [pierwszy, koniec) counts in its progress, with the transfer flags
+    // as they are set.
+    static int liczbaBlokowDoPrzeslania(Centrala& c, int pierwszy, int koniec);
 
 private:
     Centrala* podajCentrale() const;

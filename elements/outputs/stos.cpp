@@ -309,6 +309,20 @@ bool Stos::czyKolejnyBlok() {
     return przejdzDalej();
 }
 
+int Stos::liczbaKluczyWedrowki() const {
+    if (biezacaCentrala == nullptr) return 1;
+    const auto o = odcinki(*biezacaCentrala);
+    // The walk starts on the first key whatever its kind, and enters the other kinds at their
+    // first key; a kind that does not travel is visited with that key only.
+    int n = std::max(1, o[0].przesylany ? o[0].kluczy() : 1);
+    for (int i = 1; i < liczbaOdcinkow; ++i) {
+        // The walk ends before XGN 300 units, or before sub-panels, that do not travel.
+        if ((i == odcinekXgn + 1 || i == odcinekBtz + 1) && !o[i].przesylany) break;
+        n += o[i].przesylany ? o[i].kluczy() : std::min(1, o[i].kluczy());
+    }
+    return n;
+}
+
 bool Stos::przejdzDalej() {
     if (biezacaCentrala == nullptr) return false;
     const auto o = odcinki(*biezacaCentrala);

@@ -60,6 +60,9 @@ public:
     bool czyPrzesylac() const override { return true; }
     // The source walk: moves the cursor to the next key; false when the walk is over.
     bool czyKolejnyBlok() override;
+    // The keys the walk visits from its start with the current transfer flags: the stack's
+    // blocks as a transfer counts its progress (further pages of a key are not counted).
+    int liczbaKluczyWedrowki() const;
 
     void usunPrzypisania(int kod, int numer, int podnumer, int indeks);
     // Appends one entry; 1 (nothing added) when the stack is full.

@@ -18,6 +18,8 @@ public:
     static constexpr std::uint8_t rodzajJednostka = 'p';
     static constexpr std::uint8_t rodzajBqa = 'q';
     static constexpr std::uint8_t rodzajPk = 'r';
+    // Blocks of one unit, in cursor order: the unit, its BQA modules, its BTZ modules and BKV.
+    static constexpr int liczbaBlokow = 1 + ModulBqa::liczba + ModulBkv::adres;
 
     explicit Xgn30(int numer);
 

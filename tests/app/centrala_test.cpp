@@ -3,8 +3,11 @@
 // vanished port or another model end with the right error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/centrala.h"
 #include "core/plik_konfiguracji.h"
@@ -59,6 +62,24 @@ protected:
         return nazwa;
     }
 
+    // The percentages a transfer printed, one a line ("writing  40%"), in order.
+    static std::vector<int> procenty(const std::string& wyjscie, const std::string& co) {
+        std::vector<int> p;
+        std::istringstream s(wyjscie);
+        for (std::string linia; std::getline(s, linia);)
+            if (linia.rfind(co + " ", 0) == 0) p.push_back(std::stoi(linia.substr(co.size() + 1)));
+        return p;
+    }
+
+    // Progress only grows, never passes 100 % and ends there.
+    static void sprawdzPostep(const Wynik& w, const std::string& co) {
+        const std::vector<int> p = procenty(w.wyjscie, co);
+        ASSERT_FALSE(p.empty()) << w.wyjscie;
+        EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << w.wyjscie;
+        EXPECT_LE(*std::max_element(p.begin(), p.end()), 100) << w.wyjscie;
+        EXPECT_EQ(p.back(), 100) << w.wyjscie;
+    }
+
     static bool identyczne(const std::string& a, const std::string& b) {
         const auto x = platform::czytajPlik(a), y = platform::czytajPlik(b);
         return x && y && *x == *y;
@@ -76,10 +97,11 @@ TEST_P(ZapisIOdczyt, AWrittenConfigurationReadsBackByteForByte) {
     const std::string nazwa = port(s);
     const Wynik zapis = uruchom("write --port " + nazwa + " " + plik);
     ASSERT_EQ(zapis.kod, 0) << zapis.wyjscie;
-    EXPECT_NE(zapis.wyjscie.find("writing 100%"), std::string::npos) << zapis.wyjscie;
+    sprawdzPostep(zapis, "writing");
     const Wynik odczyt =
         uruchom("read --port " + nazwa + " --speed 19200 -o " + p("odczytana.ctr"));
     ASSERT_EQ(odczyt.kod, 0) << odczyt.wyjscie;
+    sprawdzPostep(odczyt, "reading");
     EXPECT_TRUE(identyczne(plik, p("odczytana.ctr")));
 }
 

@@ -1,5 +1,6 @@
 #include "comm/transmisja.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -12,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "comm/port_rs.h"
+#include "comm/przygotowanie_transmisji.h"
 #include "comm/ramka.h"
 #include "elements/lines/strefa.h"
+#include "elements/outputs/stos.h"
 #include "memory/pamiec_zdarzen.h"
 #include "pseudoterminal.h"
 #include "ramki_testowe.h"
+#include "wspolne/konfiguracja_pelna.h"
 #include "wspolne/otoczenie_testowe.h"
 #include "wspolne/srodowisko.h"
 
@@ -189,11 +193,66 @@ TEST(TransmisjaBezPortu, BlocksOfATransferCountOnlyTheKindsThatAreSent) {
     Srodowisko s(0);
     const std::uint8_t byloStref = Strefa::flagi.przesylanie;
     Strefa::flagi.przesylanie = 0;
-    const int bezStref = Transmisja::liczbaBlokowDoPrzeslania(s.c());
+    const int koniec = s.c().liczbaElementowSystemu;
+    const int bezStref = Transmisja::liczbaBlokowDoPrzeslania(s.c(), 0, koniec);
     Strefa::flagi.przesylanie = 1;
-    EXPECT_EQ(Transmisja::liczbaBlokowDoPrzeslania(s.c()), bezStref + s.c().liczbaStref);
+    EXPECT_EQ(Transmisja::liczbaBlokowDoPrzeslania(s.c(), 0, koniec), bezStref + s.c().liczbaStref);
     Strefa::flagi.przesylanie = byloStref;
 }
+
+// The 100 % mark of a run is the blocks it goes through: each XGN 300 unit with its 14 blocks,
+// each sub-panel with its one, each source of the stack once however many pages it takes. So
+// progress stays below 100 % while blocks remain and reaches it with the last one, on every
+// model and whatever kinds travel.
+class PostepPrzebiegu : public ::testing::TestWithParam<int> {};
+
+TEST_P(PostepPrzebiegu, ReachesAHundredPercentExactlyWithTheLastBlock) {
+    Srodowisko s(GetParam());
+    Centrala& c = s.c();
+    ASSERT_NE(c.odczytajIdentyfikacje("PSC7800V4.0"), 0); // firmware that knows every kind
+    wypelnijKonfiguracje(c);
+    if (c.podajFormatRozszerzony() != 0)
+        for (int z = 1; z <= 150; ++z) // three pages of one source
+            c.stos->dodajPrzypisanie(Stos::kodPk, 2, 0, Stos::trybStrefy, z, 0, 0);
+    PortRS port("COM1");
+    Transmisja t(port, 0, 1);
+
+    const auto przebieg = [&t](const std::string& opis) {
+        SCOPED_TRACE(opis);
+        ramka::BuforRamki b{};
+        int bloki = 0;
+        int najwiecejPrzedKoncem = 0;
+        while (t.sprawdzNrBloku()) {
+            najwiecejPrzedKoncem = std::max(najwiecejPrzedKoncem, t.podajPostep());
+            // Built as the worker builds it: the stack's pages follow its written blocks.
+            ASSERT_GT(t.wyslijDane(b), 0);
+            t.zwiekszNrBloku();
+            ++bloki;
+        }
+        EXPECT_LT(najwiecejPrzedKoncem, 100);
+        EXPECT_EQ(t.podajPostep(), 100) << "after " << bloki << " blocks";
+    };
+    const WyborRodzajow zadne{false, false, false, false, false, false, false,
+                              false, false, false, false, false, false, false};
+    WyborRodzajow bezXgn30, bezXrm, tylkoStrefy = zadne;
+    bezXgn30.xgn30 = false;
+    bezXrm.xrm = false;
+    tylkoStrefy.strefy = true;
+    const std::pair<const char*, WyborRodzajow> zapisy[] = {{"all kinds", WyborRodzajow{}},
+                                                            {"no XGN 300", bezXgn30},
+                                                            {"no XRM", bezXrm},
+                                                            {"zones only", tylkoStrefy},
+                                                            {"nothing chosen", zadne}};
+    for (const auto& [opis, wybor] : zapisy) {
+        ASSERT_TRUE(przygotujZapis(c, t, wybor));
+        przebieg(std::string("write, ") + opis);
+    }
+    przygotujOdczyt(c, t);
+    przebieg("read");
+    ustalRodzajeTransmisji(c, WyborRodzajow{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, PostepPrzebiegu, ::testing::Values(0, 3, 4, 5, 6));
 
 TEST_F(TransmisjaZPanelem, TestTypeAsksForTheIdentityThenTheEventMemoryStatus) {
     panel.uruchom([](const Bajty8& z, int) -> std::optional<Bajty8> {
