@@ -14,6 +14,8 @@ namespace {
 // never used.
 constexpr char polePortu[4] = {'\\', '\\', '.', '\\'};
 constexpr std::uint8_t znacznik = 1;
+// A settings file is a few hundred bytes; anything far larger is not one.
+constexpr std::size_t maksRozmiar = 4096;
 
 } // namespace
 
@@ -33,6 +35,7 @@ std::vector<std::uint8_t> zakodujUstawienia() {
 }
 
 WynikUstawien zastosujUstawienia(std::span<const std::uint8_t> d) {
+    if (d.size() > maksRozmiar) return WynikUstawien::uszkodzony;
     std::size_t i = sizeof polePortu;
     auto czytajTekst = [&d, &i](std::string& t) {
         if (i >= d.size() || i + 1 + d[i] > d.size()) return false;
@@ -60,8 +63,7 @@ bool zapiszUstawienia(const std::string& sciezka) {
 }
 
 WynikUstawien odczytajUstawienia(const std::string& sciezka) {
-    // A settings file is a few hundred bytes; anything far larger is not one.
-    const auto dane = platform::czytajPlik(sciezka, 4096);
+    const auto dane = platform::czytajPlik(sciezka, maksRozmiar);
     if (!dane)
         return std::filesystem::exists(sciezka) ? WynikUstawien::uszkodzony : WynikUstawien::brak;
     return zastosujUstawienia(*dane);

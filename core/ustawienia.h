@@ -10,13 +10,15 @@
 enum class WynikUstawien {
     odczytano,
     brak,       // no settings file: not an error
-    uszkodzony, // the file ends inside a field; the fields before it were taken
+    uszkodzony, // the file ends inside a field (the fields before it were taken), or it is far
+                // larger than a settings file (nothing taken)
 };
 
 // The bytes of the settings of the current run: `plik`, `jezyk` and the root.
 std::vector<std::uint8_t> zakodujUstawienia();
 // Takes the settings from the bytes into `plik`, `jezyk` (through ustawJezyk) and the root's
-// remembered type, field by field, never reading past them.
+// remembered type, field by field, never reading past them. The bytes of a file give the same
+// result as reading the file.
 WynikUstawien zastosujUstawienia(std::span<const std::uint8_t> dane);
 
 bool zapiszUstawienia(const std::string& sciezka);

@@ -372,4 +372,78 @@ TEST_F(Ustawienia, GenericRootRemembersNoModelAndDamagedFilesAreSafe) {
     EXPECT_EQ(zastosujUstawienia(d), WynikUstawien::uszkodzony);
 }
 
+// The bytes of a settings file: port field, directory, marker, language and, when given, type.
+std::vector<std::uint8_t> plikUstawien(const std::string& katalog, const std::string& nazwaJezyka,
+                                       int typ = -1) {
+    std::vector<std::uint8_t> d = {'\\', '\\', '.', '\\',
+                                   static_cast<std::uint8_t>(katalog.size())};
+    d.insert(d.end(), katalog.begin(), katalog.end());
+    d.push_back(1);
+    d.push_back(static_cast<std::uint8_t>(nazwaJezyka.size()));
+    d.insert(d.end(), nazwaJezyka.begin(), nazwaJezyka.end());
+    if (typ >= 0) d.push_back(static_cast<std::uint8_t>(typ));
+    return d;
+}
+
+struct StanUstawien {
+    WynikUstawien wynik;
+    std::string katalog, jezyk;
+    int typ;
+    bool operator==(const StanUstawien&) const = default;
+};
+
+void PrintTo(const StanUstawien& s, std::ostream* o) {
+    *o << static_cast<int>(s.wynik) << " '" << s.katalog << "' " << s.jezyk << " " << s.typ;
+}
+
+// Reads the settings into fresh objects, from the file itself or from its bytes.
+StanUstawien wczytajUstawienia(const std::string& sciezka, bool zBajtow) {
+    Language j;
+    Plik p;
+    const auto c = utworzCentrale(0);
+    jezyk = &j;
+    plik = &p;
+    biezacaCentrala = c.get();
+    const WynikUstawien w =
+        zBajtow ? zastosujUstawienia(bajty(sciezka)) : odczytajUstawienia(sciezka);
+    const StanUstawien s{w, p.podajOstatniKatalog(), j.podajJezyk(), c->podajTypZapamietany()};
+    biezacaCentrala = nullptr;
+    plik = nullptr;
+    jezyk = nullptr;
+    return s;
+}
+
+TEST(UstawieniaZBajtow, GiveWhatTheFileGives) {
+    Katalog k;
+    const auto wzor = plikUstawien("/dom", "polish", 4);
+    auto najdluzszy = wzor;
+    najdluzszy.resize(4096, 0);
+    auto zaDlugi = wzor;
+    zaDlugi.resize(4097, 0);
+    const auto wJezyku = std::vector<std::uint8_t>(wzor.begin(), wzor.end() - 3);
+    using enum WynikUstawien;
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::uint8_t> plik;
+        StanUstawien stan;
+    };
+    const Przypadek przypadki[] = {
+        {"whole",
+         plikUstawien("/dom/projekty", "polish", 5),
+         {odczytano, "/dom/projekty", "polish", 5}},
+        {"no panel type", plikUstawien("/dom", "polish"), {odczytano, "/dom", "polish", 0}},
+        {"no such language", plikUstawien("/dom", "klingon", 3), {odczytano, "/dom", "polish", 3}},
+        {"ends inside the language", wJezyku, {uszkodzony, "/dom", "polish", 0}},
+        {"empty", {}, {uszkodzony, "", "polish", 0}},
+        {"4096 bytes", najdluzszy, {odczytano, "/dom", "polish", 4}},
+        {"4097 bytes", zaDlugi, {uszkodzony, "", "polish", 0}},
+    };
+    for (const auto& p : przypadki) {
+        ASSERT_TRUE(platform::zapiszPlik(k / "panelcfg.ini", p.plik));
+        const StanUstawien zPliku = wczytajUstawienia(k / "panelcfg.ini", false);
+        EXPECT_EQ(zPliku, p.stan) << p.opis;
+        EXPECT_EQ(wczytajUstawienia(k / "panelcfg.ini", true), zPliku) << p.opis;
+    }
+}
+
 } // namespace
