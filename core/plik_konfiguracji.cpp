@@ -85,7 +85,8 @@ int sprawdzSumeKontrolna(const std::string& sciezka) {
     return sumaKontrolna(std::span(*dane).first(n)) == zapisana ? 0 : 1;
 }
 
-WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie) {
+WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
+                              std::string* powod) {
     Centrala& c = *biezacaCentrala;
     ustawFlagiPliku(true);
     otoczenie.zatrzymajPonawianie();
@@ -105,9 +106,8 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie) 
     dane.push_back(static_cast<std::uint8_t>(suma >> 8));
     dane.push_back(static_cast<std::uint8_t>(suma & 0xFF));
 
-    std::string powod;
     WynikPliku wynik = WynikPliku::ok;
-    if (!platform::zapiszPlik(sciezka, dane, &powod)) {
+    if (!platform::zapiszPlik(sciezka, dane, powod)) {
         otoczenie.blad(komunikatBrakuPliku(sciezka));
         wynik = WynikPliku::bladZapisu;
     } else {

@@ -20,8 +20,10 @@ enum class WynikPliku {
 
 // Saves the current configuration. The file is written whole to a temporary name and renamed over
 // the target, so a failed save never damages the previous file; `zmiany` is cleared only on
-// success.
-WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie);
+// success. A failure is reported to `otoczenie` with text 100 and the file name; `powod`, when
+// given, gets the system's words for it ("No space left on device").
+WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
+                              std::string* powod = nullptr);
 
 // Reads a configuration into the current root. A file that fails the checksum, signature or stamp
 // check leaves the configuration exactly as it was. A refused record asks the user to skip it or

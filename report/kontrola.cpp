@@ -130,16 +130,18 @@ private:
         for (const ZrodloPrzypisan& z : zrodlaPrzypisan(c)) {
             if (z.tryb != Stos::trybStrefy) continue;
             const auto wpisy = wpisyZrodla(c, z.klucz);
+            // The object's name is in its own column: the message names only the part of it.
+            const std::string czesc = z.czesc.empty() ? "" : z.czesc + ": ";
             if (wpisy.empty()) {
                 dodaj(Uwaga::Waga::ostrzezenie, "empty-zone-list", z.indeksTablicy,
-                      formatujTekst(tBezStref, z.etykieta.c_str()));
+                      czesc + tekst(tBezStref));
                 continue;
             }
             for (const auto& [strefa, centrala] : wpisy) {
                 if (centrala != 0) continue; // other panels' zones are not in this configuration
                 if (strefa >= 1 && strefa <= c.liczbaStref && punktyDetekcji(strefa) > 0) continue;
                 dodaj(Uwaga::Waga::ostrzezenie, "zone-without-detectors", z.indeksTablicy,
-                      formatujTekst(tStrefaPusta, z.etykieta.c_str(), strefa));
+                      czesc + formatujTekst(tStrefaPusta, strefa));
             }
         }
     }

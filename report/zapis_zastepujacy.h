@@ -1,10 +1,12 @@
 // Writing a report file so that a failure never leaves half a document: the bytes go to a new
-// temporary file in the target's folder, which replaces the target only when all was written.
+// temporary file in the target's folder, which replaces the target only when all was written
+// (platform/zapis_atomowy.h).
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "platform/zapis_atomowy.h"
 
 // Results of the report writers; 0 is success.
 enum class WynikZapisu {
@@ -17,23 +19,16 @@ enum class WynikZapisu {
 
 class ZapisZastepujacy {
 public:
-    explicit ZapisZastepujacy(std::string cel);
-    ZapisZastepujacy(const ZapisZastepujacy&) = delete;
-    ZapisZastepujacy& operator=(const ZapisZastepujacy&) = delete;
-    // Removes the temporary file unless it replaced the target.
-    ~ZapisZastepujacy();
+    explicit ZapisZastepujacy(const std::string& cel) : zapis(cel) {}
 
-    bool czyOtwarty() const { return plik != nullptr; }
+    bool czyOtwarty() const { return zapis.czyOtwarty(); }
     // False once any write has failed; later writes are skipped.
-    bool zapisz(std::string_view bajty);
+    bool zapisz(std::string_view bajty) { return zapis.zapisz(bajty); }
     // Closes the temporary file and renames it over the target.
     WynikZapisu zatwierdz();
+    // The system's words for the failure, for the message that reports it.
+    const std::string& podajPowod() const { return zapis.podajPowod(); }
 
 private:
-    void porzuc();
-
-    std::string cel;
-    std::string tymczasowy;
-    std::FILE* plik = nullptr;
-    bool blad = false;
+    platform::ZapisAtomowy zapis;
 };

@@ -19,13 +19,13 @@ namespace {
 constexpr int tekstWio = 326, tekstWou = 327, tekstHrn = 329, tekstHva = 502, tekstLs = 318,
               tekstPk = 317, tekstXgn = 377, tekstXgn30 = 424, tekstXrm = 469;
 
-std::string etykieta(int nrTekstu, const Stos::Klucz& k) {
-    std::string e = tekst(nrTekstu) + std::to_string(k.numer);
-    if (k.kod == Stos::kodBqa) e += "; BQA " + std::to_string(k.indeks);
-    if (k.kod == Stos::kodBtz) e += "; BTKV " + std::to_string(k.indeks);
+// The part of the owning object a source is, where an object has several.
+std::string czesc(const Stos::Klucz& k) {
+    if (k.kod == Stos::kodBqa) return "BQA " + std::to_string(k.indeks);
+    if (k.kod == Stos::kodBtz) return "BTKV " + std::to_string(k.indeks);
     // Outputs of one WOU device and of one sub-panel share the number: the sub-number tells them.
-    if (k.kod == Stos::kodXrm || k.kod == Stos::kodWou) e += "; Nr " + std::to_string(k.podnumer);
-    return e;
+    if (k.kod == Stos::kodXrm || k.kod == Stos::kodWou) return "Nr " + std::to_string(k.podnumer);
+    return {};
 }
 
 } // namespace
@@ -33,7 +33,9 @@ std::string etykieta(int nrTekstu, const Stos::Klucz& k) {
 std::vector<ZrodloPrzypisan> zrodlaPrzypisan(const Centrala& c) {
     std::vector<ZrodloPrzypisan> z;
     const auto dodaj = [&z](Stos::Klucz k, int indeks, int tryb, int nrTekstu) {
-        z.push_back({k, indeks, tryb, etykieta(nrTekstu, k)});
+        const std::string c = czesc(k);
+        z.push_back({k, indeks, tryb,
+                     tekst(nrTekstu) + std::to_string(k.numer) + (c.empty() ? "" : "; " + c), c});
     };
     for (int n = 1; n <= c.liczbaWio; ++n)
         dodaj({Stos::kodWio, n, 0, 0}, c.poczWio + n - 1, c.wio[n - 1]->trybPrzypisania(),

@@ -15,6 +15,7 @@ struct ZrodloPrzypisan {
     int indeksTablicy = 0; // the owning object in the element table
     int tryb = 0;          // current assignment mode; 0 takes no assignments
     std::string etykieta;  // as the stack's progress description names the source
+    std::string czesc;     // the part of the owning object, "BQA 3"; empty for the whole object
 };
 
 // Reads the objects of `c`; the texts come from the current language.

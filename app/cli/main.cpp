@@ -4,7 +4,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/otoczenie_terminala.h"
@@ -49,7 +51,7 @@ const char* const pomoc =
     "                              what differs between two configurations of one model (the\n"
     "                              panel's, read first, and the file's); exit 0 when identical,\n"
     "                              1 when they differ\n"
-    "  lint FILE [--format text|tsv] [--strict]\n"
+    "  lint FILE [--format text|tsv] [--strict] [-o REPORT.txt]\n"
     "                              findings that need a look before writing to a panel; exit 1\n"
     "                              on an error (with --strict also on a warning)\n"
     "  csv FILE --what devices|zones -o OUT.csv\n"
@@ -95,25 +97,49 @@ int nowy(OtoczenieTerminala& o, const Argumenty& a) {
     if (typ < 0 || !a.opcje.count("-o") || !a.pliki.empty())
         return uzycie("new needs --model 7800|7400|7600|7200|generic and -o FILE");
     if (!przygotuj(o, a, typ)) return wynikBledneDane;
-    return zapiszKonfiguracje(a.opcje.at("-o"), o) == WynikPliku::ok ? wynikGotowe
-                                                                     : wynikBledneDane;
+    std::string powod;
+    return zapiszBiezaca(a.opcje.at("-o"), powod) ? wynikGotowe
+                                                  : bladZapisu(a.opcje.at("-o"), powod);
+}
+
+// Why a configuration file cannot be summarised: its trailer or its version stamp shows it
+// damaged. Empty when neither does.
+std::string uszkodzenie(const std::vector<std::uint8_t>& d) {
+    const std::size_t n = d.size() >= 2 ? d.size() - 2 : 0;
+    if (d.size() < 2 ||
+        sumaKontrolna(std::span(d).first(n)) != static_cast<std::uint16_t>(d[n] << 8 | d[n + 1]))
+        return "its checksum does not match its contents";
+    if (n < 13 || Centrala::odczytajWersjePliku(
+                      std::string_view(reinterpret_cast<const char*>(&d[9]), 4)) == 0)
+        return "its version stamp is not one this program reads";
+    return {};
 }
 
 int info(OtoczenieTerminala& o, const Argumenty& a) {
     if (a.pliki.size() != 1) return uzycie("info needs one FILE");
+    const std::string& sciezka = a.pliki[0];
+    // A damaged file is said to be so before anything is shown from its header.
+    if (typPliku(sciezka) < 0) return wynikBledneDane;
+    const auto dane = platform::czytajPlik(sciezka);
+    if (!dane) return wynikBledneDane; // gone since typPliku read it
+    if (const std::string u = uszkodzenie(*dane); !u.empty()) {
+        OtoczenieTerminala::wypisz(sciezka + " is damaged: " + u);
+        return wynikBledneDane;
+    }
     o.cichy = true;
     WynikPliku wynik;
     if (!wczytaj(o, a, wynik)) return wynikBledneDane;
-    const auto dane = platform::czytajPlik(a.pliki[0]);
     const Centrala& c = *biezacaCentrala;
-    std::printf("file: %s\nmodel: %s (signature %s)\n", a.pliki[0].c_str(), nazwaModelu(c).c_str(),
+    if (wynik != WynikPliku::ok) {
+        OtoczenieTerminala::wypisz(sciezka + " is damaged: its records do not fit the table of " +
+                                   nazwaModelu(c));
+        return wynikBledneDane;
+    }
+    std::printf("file: %s\nmodel: %s (signature %s)\n", sciezka.c_str(), nazwaModelu(c).c_str(),
                 c.podajSygnature().c_str());
-    std::printf("version stamp: %s\n",
-                dane && dane->size() >= 13
-                    ? std::string(dane->begin() + 9, dane->begin() + 13).c_str()
-                    : "-");
-    std::printf("checksum: %s\n", sprawdzSumeKontrolna(a.pliki[0]) == 0 ? "correct" : "WRONG");
-    if (wynik != WynikPliku::ok) std::printf("records: not all could be read (see check)\n");
+    std::printf("version stamp: %s\n", std::string(dane->begin() + 9, dane->begin() + 13).c_str());
+    std::printf("checksum: correct\n");
+    if (!o.odmowy.empty()) std::printf("records: %zu refused (see check)\n", o.odmowy.size());
     // An object is in use when it appears in the XML export.
     std::printf("objects in use:\n");
     for (const auto& z : zakresyRodzajow(c)) {
@@ -126,7 +152,7 @@ int info(OtoczenieTerminala& o, const Argumenty& a) {
         std::printf("  %-22s %5d of %d\n", z.opis, wUzyciu, z.liczba);
     }
     std::printf("  %-22s %5d\n", "assignments", c.stos->podajLiczbeWpisow());
-    return wynik == WynikPliku::ok ? wynikGotowe : wynikBledneDane;
+    return o.odmowy.empty() ? wynikGotowe : wynikBledneDane;
 }
 
 int check(OtoczenieTerminala& o, const Argumenty& a) {
@@ -147,10 +173,9 @@ int xml(OtoczenieTerminala& o, const Argumenty& a) {
     if (a.pliki.size() != 1 || !a.opcje.count("-o")) return uzycie("xml needs FILE and -o OUT.xml");
     o.cichy = true;
     if (!wczytajCaly(o, a)) return wynikBledneDane;
-    if (eksportujXML(a.opcje.at("-o"), {}, &o) != WynikZapisu::ok) {
-        OtoczenieTerminala::wypisz("cannot write " + a.opcje.at("-o"));
-        return wynikBledneDane;
-    }
+    std::string powod;
+    if (eksportujXML(a.opcje.at("-o"), {}, &o, &powod) != WynikZapisu::ok)
+        return bladZapisu(a.opcje.at("-o"), powod);
     return wynikGotowe;
 }
 
@@ -187,10 +212,13 @@ int print(OtoczenieTerminala& o, const Argumenty& a) {
     if (!wczytajCaly(o, a)) return wynikBledneDane;
     ustalFlagiDrukowania(wybor);
     const auto raport = zlozRaport(*biezacaCentrala);
-    if (!raport || zapiszRaport(a.opcje.at("-o"), *raport) != WynikZapisu::ok) {
-        OtoczenieTerminala::wypisz("cannot write " + a.opcje.at("-o"));
+    if (!raport) {
+        OtoczenieTerminala::wypisz("the printout does not fit in memory");
         return wynikBledneDane;
     }
+    std::string powod;
+    if (zapiszRaport(a.opcje.at("-o"), *raport, &powod) != WynikZapisu::ok)
+        return bladZapisu(a.opcje.at("-o"), powod);
     return wynikGotowe;
 }
 
@@ -221,6 +249,11 @@ int diff(OtoczenieTerminala& o, const Argumenty& a) {
     const bool zCentrali = a.opcje.count("--port") != 0;
     if (a.pliki.size() != (zCentrali ? 1u : 2u))
         return uzycie("diff needs two files A.ctr B.ctr, or --port PORT and one FILE");
+    if (!zCentrali && a.opcje.count("--speed")) return uzycie("diff takes --speed with --port");
+    if (zCentrali) {
+        if (const int w = sprawdzArgumentyCentrali(a); w != wynikGotowe) return w;
+        if (!czyMoznaZapisacWyniki(a, {"-o"})) return wynikBledneDane;
+    }
     o.cichy = true;
     if (zCentrali) {
         // The panel's configuration is A: a file that cannot be read fails before the line
@@ -249,9 +282,18 @@ const std::vector<std::string> opcjeZWartoscia = {"--lang",   "--model", "-o",  
                                                   "--format", "--what",  "--port", "--speed",
                                                   "--first",  "--last",  "--xml"};
 
-bool parsuj(int argc, char** argv, Argumenty& a, std::string& blad) {
+// The options given, in order, so that each can be checked against the command.
+bool parsuj(int argc, char** argv, Argumenty& a, std::vector<std::string>& podane,
+            std::string& blad) {
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
+        const bool opcja = s.size() > 1 && s[0] == '-';
+        if (opcja && std::find(podane.begin(), podane.end(), s) != podane.end()) {
+            // Which of two values was meant cannot be told.
+            blad = s + " is given twice";
+            return false;
+        }
+        if (opcja) podane.push_back(s);
         if (std::find(opcjeZWartoscia.begin(), opcjeZWartoscia.end(), s) != opcjeZWartoscia.end()) {
             if (i + 1 >= argc) {
                 blad = s + " needs a value";
@@ -264,7 +306,7 @@ bool parsuj(int argc, char** argv, Argumenty& a, std::string& blad) {
             a.flagaStrict = true;
         } else if (s == "--alarms") {
             a.flagaAlarms = true;
-        } else if (s.size() > 1 && s[0] == '-') {
+        } else if (opcja) {
             blad = "unknown option " + s;
             return false;
         } else if (a.polecenie.empty()) {
@@ -276,6 +318,26 @@ bool parsuj(int argc, char** argv, Argumenty& a, std::string& blad) {
     return true;
 }
 
+using Polecenie = int (*)(OtoczenieTerminala&, const Argumenty&);
+struct OpisPolecenia {
+    Polecenie wykonaj;
+    std::vector<std::string> opcje; // besides --lang, which every command takes
+};
+const std::map<std::string, OpisPolecenia> polecenia = {
+    {"layout", {layout, {"--model"}}},
+    {"new", {nowy, {"--model", "-o"}}},
+    {"info", {info, {}}},
+    {"check", {check, {}}},
+    {"xml", {xml, {"-o"}}},
+    {"print", {print, {"-o", "--kinds", "--all"}}},
+    {"lint", {lint, {"--format", "--strict", "-o"}}},
+    {"csv", {csv, {"--what", "-o"}}},
+    {"diff", {diff, {"-o", "--port", "--speed"}}},
+    {"read", {odczyt, {"--port", "--speed", "-o"}}},
+    {"write", {zapis, {"--port", "--speed", "--kinds"}}},
+    {"events", {zdarzenia, {"--port", "--speed", "--alarms", "--first", "--last", "-o", "--xml"}}},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -286,18 +348,19 @@ int main(int argc, char** argv) {
         }
     }
     Argumenty a;
+    std::vector<std::string> podane;
     std::string blad;
-    if (!parsuj(argc, argv, a, blad)) return uzycie(blad);
-    using Polecenie = int (*)(OtoczenieTerminala&, const Argumenty&);
-    const std::map<std::string, Polecenie> polecenia = {
-        {"layout", layout}, {"new", nowy},    {"info", info},   {"check", check},
-        {"xml", xml},       {"print", print}, {"lint", lint},   {"csv", csv},
-        {"diff", diff},     {"read", odczyt}, {"write", zapis}, {"events", zdarzenia}};
+    if (!parsuj(argc, argv, a, podane, blad)) return uzycie(blad);
     const auto it = polecenia.find(a.polecenie);
     if (it == polecenia.end())
         return uzycie(a.polecenie.empty() ? "no command given" : "unknown command " + a.polecenie);
+    // An option the command does not use would be silently ignored: most likely a slip.
+    const std::vector<std::string>& opcje = it->second.opcje;
+    for (const std::string& p : podane)
+        if (p != "--lang" && std::find(opcje.begin(), opcje.end(), p) == opcje.end())
+            return uzycie(a.polecenie + " takes no " + p);
     OtoczenieTerminala o;
-    const int wynik = it->second(o, a);
+    const int wynik = it->second.wykonaj(o, a);
     zakoncz();
     return wynik;
 }

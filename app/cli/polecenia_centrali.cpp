@@ -33,9 +33,10 @@ std::string tekstUtf8(int nr) {
     return p == std::string::npos ? std::string() : t.substr(p, k - p + 1);
 }
 
-int liczba(const std::string& s, int& n) {
+// A whole number of 1 or more, as the event numbers are.
+bool liczbaDodatnia(const std::string& s, int& n) {
     const auto [k, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    return ec == std::errc() && k == s.data() + s.size() ? 0 : 1;
+    return ec == std::errc() && k == s.data() + s.size() && n >= 1;
 }
 
 // The words of a transfer's error code, as the error windows give them.
@@ -98,25 +99,9 @@ private:
     int pokazany = -1;
 };
 
-struct Polaczenie {
-    int wynik = wynikGotowe;
-};
-
-// The ports to try: the one named, or every listed port for "auto".
+// The ports to try: the one named, or every listed port for "auto" (the arguments are checked).
 bool portyDoProby(const Argumenty& a, std::vector<std::string>& porty, int& predkosc) {
-    if (!a.opcje.count("--port")) {
-        uzycie(a.polecenie + " needs --port NAME (or --port auto)");
-        return false;
-    }
-    predkosc = 0;
-    if (a.opcje.count("--speed")) {
-        const std::string& s = a.opcje.at("--speed");
-        if (s != "9600" && s != "19200") {
-            uzycie("--speed is 9600 or 19200");
-            return false;
-        }
-        predkosc = std::stoi(s);
-    }
+    predkosc = a.opcje.count("--speed") ? std::stoi(a.opcje.at("--speed")) : 0;
     const std::string& nazwa = a.opcje.at("--port");
     if (nazwa == "auto") {
         porty = platform::listaPortow();
@@ -185,13 +170,50 @@ std::string data(const char* format) {
 }
 
 bool zapiszTekst(const std::string& sciezka, const std::string& tekst) {
-    if (platform::zapiszPlik(sciezka, std::vector<std::uint8_t>(tekst.begin(), tekst.end())))
+    std::string powod;
+    if (platform::zapiszPlik(sciezka, std::vector<std::uint8_t>(tekst.begin(), tekst.end()),
+                             &powod))
         return true;
-    OtoczenieTerminala::wypisz("cannot write " + sciezka);
+    bladZapisu(sciezka, powod);
     return false;
 }
 
+// A name in the temporary folder that says what the file holds and does not replace another;
+// empty, with the reason, when there is no such folder.
+std::string plikZapasowy(std::string& powod) {
+    std::error_code e;
+    const std::filesystem::path katalog = std::filesystem::temp_directory_path(e);
+    if (e) {
+        powod = e.message();
+        return {};
+    }
+    const std::string nazwa =
+        "panelcfg-read-" + biezacaCentrala->podajSygnature() + "-" + data("%Y%m%d-%H%M%S");
+    for (int n = 1; n < 100; ++n) {
+        const auto p =
+            katalog / (nazwa + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".ctr");
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, e))) return p.string();
+    }
+    powod = "every name for it is taken";
+    return {};
+}
+
 } // namespace
+
+int sprawdzArgumentyCentrali(const Argumenty& a) {
+    if (!a.opcje.count("--port"))
+        return uzycie(a.polecenie + " needs --port NAME (or --port auto)");
+    if (a.opcje.count("--speed") && a.opcje.at("--speed") != "9600" &&
+        a.opcje.at("--speed") != "19200")
+        return uzycie("--speed is 9600 or 19200");
+    int pierwszy = 1, ostatni = 1;
+    if ((a.opcje.count("--first") && !liczbaDodatnia(a.opcje.at("--first"), pierwszy)) ||
+        (a.opcje.count("--last") && !liczbaDodatnia(a.opcje.at("--last"), ostatni)))
+        return uzycie("--first and --last take event numbers, 1 or more");
+    if (a.opcje.count("--first") && a.opcje.count("--last") && pierwszy > ostatni)
+        return uzycie("--first must not be after --last");
+    return wynikGotowe;
+}
 
 int odczytajZCentrali(OtoczenieTerminala& o, const Argumenty& a) {
     if (!przygotuj(o, a, 0)) return wynikBledneDane;
@@ -207,15 +229,27 @@ int odczytajZCentrali(OtoczenieTerminala& o, const Argumenty& a) {
 int odczyt(OtoczenieTerminala& o, const Argumenty& a) {
     if (!a.pliki.empty() || !a.opcje.count("-o"))
         return uzycie("read needs --port NAME and -o FILE");
+    if (const int w = sprawdzArgumentyCentrali(a); w != wynikGotowe) return w;
+    // A read takes minutes: a file that cannot be saved is found out before it starts.
+    if (!czyMoznaZapisacWyniki(a, {"-o"})) return wynikBledneDane;
     o.cichy = true;
     if (const int w = odczytajZCentrali(o, a); w != wynikGotowe) return w;
     biezacaCentrala->ustalZmiany(1);
-    return zapiszKonfiguracje(a.opcje.at("-o"), o) == WynikPliku::ok ? wynikGotowe
-                                                                     : wynikBledneDane;
+    const std::string& cel = a.opcje.at("-o");
+    std::string powod, powodZapasu;
+    if (zapiszBiezaca(cel, powod)) return wynikGotowe;
+    // What was read is not thrown away with the file that failed.
+    const std::string zapas = plikZapasowy(powodZapasu);
+    if (!zapas.empty() && zapiszBiezaca(zapas, powodZapasu))
+        return bladZapisu(cel,
+                          powod + "; the configuration read from the panel was saved as " + zapas);
+    return bladZapisu(cel, powod + "; nor could the configuration read be kept in the temporary " +
+                               "folder: " + powodZapasu);
 }
 
 int zapis(OtoczenieTerminala& o, const Argumenty& a) {
     if (a.pliki.size() != 1) return uzycie("write needs --port NAME and one FILE");
+    if (const int w = sprawdzArgumentyCentrali(a); w != wynikGotowe) return w;
     WyborRodzajow wybor;
     if (!wyborRodzajowZapisu(a, wybor)) return wynikUzycie;
     o.cichy = true;
@@ -250,10 +284,11 @@ int zapis(OtoczenieTerminala& o, const Argumenty& a) {
 
 int zdarzenia(OtoczenieTerminala& o, const Argumenty& a) {
     if (!a.pliki.empty()) return uzycie("events takes no FILE (see -o and --xml)");
+    if (const int w = sprawdzArgumentyCentrali(a); w != wynikGotowe) return w;
+    if (!czyMoznaZapisacWyniki(a, {"-o", "--xml"})) return wynikBledneDane;
     int pierwszy = 1, ostatni = 0;
-    if ((a.opcje.count("--first") && liczba(a.opcje.at("--first"), pierwszy) != 0) ||
-        (a.opcje.count("--last") && liczba(a.opcje.at("--last"), ostatni) != 0))
-        return uzycie("--first and --last take numbers");
+    if (a.opcje.count("--first")) liczbaDodatnia(a.opcje.at("--first"), pierwszy);
+    if (a.opcje.count("--last")) liczbaDodatnia(a.opcje.at("--last"), ostatni);
     if (!przygotuj(o, a, 0)) return wynikBledneDane;
     SesjaCentrali s(*transmisja, *portRS);
     if (const int w = polacz(s, a); w != wynikGotowe) return w;

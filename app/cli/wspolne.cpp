@@ -11,10 +11,28 @@
 #include "lang/kodowanie.h"
 #include "lang/language.h"
 #include "platform/pliki.h"
+#include "platform/zapis_atomowy.h"
 
 int uzycie(const std::string& co) {
     OtoczenieTerminala::wypisz(co + " (see panelcfg-cli --help)");
     return wynikUzycie;
+}
+
+int bladZapisu(const std::string& sciezka, const std::string& powod) {
+    OtoczenieTerminala::wypisz("cannot write " + sciezka + ": " + powod);
+    return wynikBledneDane;
+}
+
+bool czyMoznaZapisacWyniki(const Argumenty& a, const std::vector<std::string>& opcje) {
+    for (const std::string& opcja : opcje) {
+        const auto it = a.opcje.find(opcja);
+        std::string powod;
+        if (it != a.opcje.end() && !platform::czyMoznaZapisac(it->second, &powod)) {
+            bladZapisu(it->second, powod);
+            return false;
+        }
+    }
+    return true;
 }
 
 int typModelu(const std::string& model) {
@@ -40,9 +58,10 @@ bool przygotuj(OtoczenieTerminala& o, const Argumenty& a, int typ) {
 }
 
 int typPliku(const std::string& sciezka) {
-    const auto dane = platform::czytajPlik(sciezka);
+    std::string powod;
+    const auto dane = platform::czytajPlik(sciezka, platform::maksRozmiarPliku, &powod);
     if (!dane) {
-        OtoczenieTerminala::wypisz("cannot read " + sciezka);
+        OtoczenieTerminala::wypisz("cannot read " + sciezka + ": " + powod);
         return -2;
     }
     const std::string sygnatura(dane->begin(),
@@ -95,13 +114,17 @@ std::unique_ptr<Centrala> wczytajDruga(OtoczenieTerminala& o, const std::string&
     return druga;
 }
 
+bool zapiszBiezaca(const std::string& sciezka, std::string& powod) {
+    OtoczenieBezOkien bezOkien;
+    return zapiszKonfiguracje(sciezka, bezOkien, &powod) == WynikPliku::ok;
+}
+
 int wypiszWynik(const Argumenty& a, const std::string& tekst, bool juzUtf8) {
     if (a.opcje.count("-o")) {
         const std::vector<std::uint8_t> bajty(tekst.begin(), tekst.end());
-        if (!platform::zapiszPlik(a.opcje.at("-o"), bajty)) {
-            OtoczenieTerminala::wypisz("cannot write " + a.opcje.at("-o"));
-            return wynikBledneDane;
-        }
+        std::string powod;
+        if (!platform::zapiszPlik(a.opcje.at("-o"), bajty, &powod))
+            return bladZapisu(a.opcje.at("-o"), powod);
         return wynikGotowe;
     }
     const std::string wyjscie = juzUtf8 ? tekst : naUtf8(tekst, jezyk->podajStroneKodowa());

@@ -28,6 +28,12 @@ struct Argumenty {
 
 // Prints the complaint and answers wynikUzycie.
 int uzycie(const std::string& co);
+// Prints "cannot write FILE: the system's reason" and answers wynikBledneDane.
+int bladZapisu(const std::string& sciezka, const std::string& powod);
+
+// Before a long job: each output file named by the options can be created now; otherwise its
+// message and false.
+bool czyMoznaZapisacWyniki(const Argumenty& a, const std::vector<std::string>& opcje);
 
 // Panel type of a model as the user names it; -1 when unknown.
 int typModelu(const std::string& model);
@@ -52,6 +58,10 @@ std::vector<std::string> nazwyZListy(const std::string& lista);
 // A second configuration beside the current root: its own root of the file's model; none (with
 // a message) when the file cannot be read whole.
 std::unique_ptr<Centrala> wczytajDruga(OtoczenieTerminala& o, const std::string& sciezka);
+
+// Saves the current configuration as a .ctr file; false with the system's reason. The message is
+// the caller's: the program's own window text does not say why.
+bool zapiszBiezaca(const std::string& sciezka, std::string& powod);
 
 // Writes text to the file named by -o (as it stands), or to standard output in UTF-8.
 int wypiszWynik(const Argumenty& a, const std::string& tekst, bool juzUtf8);

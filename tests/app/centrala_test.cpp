@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,6 +170,56 @@ TEST_F(PolecenieCentrali, NoPanelOnANamedPortThatDoesNotExist) {
     const Wynik w = uruchom("read --port ttyNIEMA7 -o " + p("x.ctr"));
     EXPECT_EQ(w.kod, 3);
     EXPECT_FALSE(fs::exists(p("x.ctr")));
+}
+
+TEST_F(PolecenieCentrali, AnOutputThatCannotBeSavedIsFoundBeforeThePanelIsRead) {
+    std::ofstream(p("plik")) << "x";
+    fs::create_directory(p("folder"));
+    Symulator s({"--model", "7800"});
+    const std::string nazwa = port(s);
+    const std::string doPliku = p("plik/x.ctr"), doFolderu = p("folder");
+    const struct {
+        std::string argumenty, cel;
+        const char* powod;
+    } przypadki[] = {
+        {"read --port " + nazwa + " -o " + doPliku, doPliku, "Not a directory"},
+        {"events --port " + nazwa + " -o " + doFolderu, doFolderu, "Is a directory"},
+        {"events --port " + nazwa + " --xml " + doPliku, doPliku, "Not a directory"},
+        {"diff --port " + nazwa + " " + p("plik") + " -o " + doFolderu, doFolderu,
+         "Is a directory"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty);
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.kod, 1);
+        // Only the message: no progress, so the panel was not asked.
+        EXPECT_EQ(w.wyjscie, "panelcfg-cli: cannot write " + c.cel + ": " + c.powod + "\n");
+    }
+}
+
+TEST_F(PolecenieCentrali, AReadWhoseFileFailsIsKeptInTheTemporaryFolder) {
+    const std::string plik = konfiguracja(4, "7800.ctr");
+    Symulator s({"--model", "7800", "--from", plik});
+    const std::string nazwa = port(s);
+    const fs::path tymczasowy = katalog / "tmp";
+    fs::create_directory(tymczasowy);
+    // A full disk found only when the file is written: the check before the read passes.
+    ::setenv("TMPDIR", tymczasowy.c_str(), 1);
+    const Wynik w = uruchom("read --port " + nazwa + " -o /dev/full");
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(w.kod, 1);
+    std::vector<fs::path> zachowane;
+    for (const auto& e : fs::directory_iterator(tymczasowy)) zachowane.push_back(e.path());
+    ASSERT_EQ(zachowane.size(), 1u) << w.wyjscie;
+    const std::string zapas = zachowane[0].string();
+    EXPECT_EQ(zachowane[0].filename().string().rfind("panelcfg-read-MERAK7800-", 0), 0u) << zapas;
+    EXPECT_EQ(zachowane[0].extension(), ".ctr");
+    EXPECT_NE(w.wyjscie.find("cannot write /dev/full: No space left on device; the configuration "
+                             "read from the panel was saved as " +
+                             zapas + "\n"),
+              std::string::npos)
+        << w.wyjscie;
+    EXPECT_TRUE(identyczne(plik, zapas));
 }
 
 TEST_F(PolecenieCentrali, DiffAgainstThePanelReadsItFirst) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sys/wait.h>
 
 #include "core/plik_konfiguracji.h"
@@ -75,6 +76,141 @@ TEST_F(Cli, CheckReportsDamagedFiles) {
         platform::zapiszPlik(p("tekst.ctr"), std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}));
     EXPECT_EQ(uruchom("check " + p("tekst.ctr")).kod, 1);
     EXPECT_EQ(uruchom("check " + p("brak.ctr")).kod, 1);
+}
+
+TEST_F(Cli, InfoSaysAFileIsDamagedBeforeAnySummary) {
+    ASSERT_EQ(uruchom("new --model 7800 -o " + p("a.ctr")).kod, 0);
+    const auto d = *platform::czytajPlik(p("a.ctr"));
+    const auto zSuma = [](std::vector<std::uint8_t> b) {
+        const std::uint16_t s = sumaKontrolna(std::span(b).first(b.size() - 2));
+        b[b.size() - 2] = static_cast<std::uint8_t>(s >> 8);
+        b[b.size() - 1] = static_cast<std::uint8_t>(s);
+        return b;
+    };
+    auto suma = d, stempel = d, krotki = d;
+    suma[100] ^= 1;
+    stempel[10] = 0x01; // "v\x01.1": the stamp of no version
+    krotki.erase(krotki.end() - 3);
+    const struct {
+        const char* nazwa;
+        std::vector<std::uint8_t> bajty;
+        const char* powod;
+    } przypadki[] = {
+        {"suma.ctr", suma, "is damaged: its checksum does not match its contents"},
+        {"stempel.ctr", zSuma(stempel), "is damaged: its version stamp is not one this program"},
+        {"krotki.ctr", zSuma(krotki), "is damaged: its records do not fit the table of"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        ASSERT_TRUE(platform::zapiszPlik(p(c.nazwa), c.bajty));
+        const auto info = uruchom("info " + p(c.nazwa));
+        EXPECT_EQ(info.kod, 1);
+        EXPECT_NE(info.wyjscie.find(p(c.nazwa) + " " + c.powod), std::string::npos) << info.wyjscie;
+        EXPECT_EQ(info.wyjscie.find("version stamp:"), std::string::npos) << info.wyjscie;
+        EXPECT_EQ(info.wyjscie.find("objects in use"), std::string::npos) << info.wyjscie;
+    }
+    const auto brak = uruchom("info " + p("brak.ctr"));
+    EXPECT_EQ(brak.kod, 1);
+    EXPECT_NE(brak.wyjscie.find("cannot read " + p("brak.ctr") + ": No such file or directory"),
+              std::string::npos)
+        << brak.wyjscie;
+}
+
+// Every file the tool writes, with the command that writes it to FILE.
+const char* const zapisujace[] = {"new --model 7800 -o FILE", "xml a.ctr -o FILE",
+                                  "print a.ctr -o FILE",      "csv a.ctr --what zones -o FILE",
+                                  "diff a.ctr a.ctr -o FILE", "lint a.ctr -o FILE"};
+
+std::string zFolderem(const std::string& polecenie, const fs::path& katalog,
+                      const std::string& plik) {
+    std::string s = polecenie;
+    const std::string pelna = (katalog / "a.ctr").string();
+    for (std::size_t i = s.find("a.ctr"); i != std::string::npos; i = s.find("a.ctr", i)) {
+        s.replace(i, 5, pelna);
+        i += pelna.size();
+    }
+    return s.replace(s.find("FILE"), 4, plik);
+}
+
+TEST_F(Cli, AFailedSaveSaysWhyAndLeavesNothingBehind) {
+    ASSERT_EQ(uruchom("new --model 7800 -o " + p("a.ctr")).kod, 0);
+    std::ofstream(p("plik")) << "x";
+    fs::create_directory(p("folder"));
+    const struct {
+        std::string cel;
+        const char* powod;
+    } cele[] = {
+        {p("plik/x"), "Not a directory"},
+        {p("brak/x"), "No such file or directory"},
+        {p("folder"), "Is a directory"},
+        {"/dev/full", "No space left on device"},
+    };
+    for (const char* polecenie : zapisujace) {
+        for (const auto& c : cele) {
+            const auto w = uruchom(zFolderem(polecenie, katalog, c.cel));
+            SCOPED_TRACE(zFolderem(polecenie, katalog, c.cel));
+            EXPECT_EQ(w.kod, 1);
+            EXPECT_EQ(w.wyjscie, "panelcfg-cli: cannot write " + c.cel + ": " + c.powod + "\n");
+        }
+    }
+    std::vector<std::string> nazwy;
+    for (const auto& w : fs::directory_iterator(katalog)) nazwy.push_back(w.path().filename());
+    std::sort(nazwy.begin(), nazwy.end());
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"a.ctr", "folder", "plik"}));
+    EXPECT_TRUE(fs::is_empty(p("folder")));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(Cli, SavingOverAFileKeepsItsModeAndALinkStaysALink) {
+    ASSERT_EQ(uruchom("new --model 7800 -o " + p("a.ctr")).kod, 0);
+    for (const char* polecenie : zapisujace) {
+        SCOPED_TRACE(polecenie);
+        std::ofstream(p("cel")) << "stary";
+        fs::permissions(p("cel"), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(p("dowiazanie"));
+        fs::create_symlink("cel", p("dowiazanie"));
+        const auto w = uruchom(zFolderem(polecenie, katalog, p("dowiazanie")));
+        EXPECT_LE(w.kod, 1) << w.wyjscie; // lint and diff answer 1 for what they find
+        EXPECT_TRUE(fs::is_symlink(p("dowiazanie")));
+        EXPECT_NE(platform::czytajPlik(p("cel"))->size(), 5u);
+        EXPECT_EQ(fs::status(p("cel")).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(Cli, ArgumentsAreCheckedBeforeAnythingIsDone) {
+    ASSERT_EQ(uruchom("new --model 7800 -o " + p("a.ctr")).kod, 0);
+    // The port does not exist: any of these that got as far as looking for it would exit 3.
+    const std::string port = " --port ttyNIEMA7";
+    const struct {
+        std::string argumenty;
+        const char* komunikat;
+    } przypadki[] = {
+        {"events" + port + " --first 0", "--first and --last take event numbers, 1 or more"},
+        {"events" + port + " --last -5", "--first and --last take event numbers, 1 or more"},
+        {"events" + port + " --first x", "--first and --last take event numbers, 1 or more"},
+        {"events" + port + " --first 5 --last 3", "--first must not be after --last"},
+        {"events --alarms", "events needs --port NAME"},
+        {"read -o " + p("x.ctr"), "read needs --port NAME"},
+        {"read" + port + " --speed 4800 -o " + p("x.ctr"), "--speed is 9600 or 19200"},
+        {"write" + port + " --speed fast " + p("a.ctr"), "--speed is 9600 or 19200"},
+        {"diff" + port + " --speed 1 " + p("a.ctr"), "--speed is 9600 or 19200"},
+        {"read" + port + " -o " + p("x.ctr") + " -o " + p("y.ctr"), "-o is given twice"},
+        {"events" + port + " --first 1 --first 2", "--first is given twice"},
+        {"print " + p("a.ctr") + " -o " + p("x.txt") + " --all --all", "--all is given twice"},
+        {"read" + port + " -o " + p("x.ctr") + " --kinds zones", "read takes no --kinds"},
+        {"info " + p("a.ctr") + " --strict", "info takes no --strict"},
+        {"diff " + p("a.ctr") + " " + p("a.ctr") + " --speed 9600",
+         "diff takes --speed with --port"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty);
+        const auto w = uruchom(c.argumenty);
+        EXPECT_EQ(w.kod, 2);
+        EXPECT_NE(w.wyjscie.find(c.komunikat), std::string::npos) << w.wyjscie;
+    }
+    EXPECT_FALSE(fs::exists(p("x.ctr")));
+    EXPECT_FALSE(fs::exists(p("x.txt")));
 }
 
 TEST_F(Cli, XmlAndPrintout) {

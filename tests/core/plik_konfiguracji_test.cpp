@@ -312,9 +312,13 @@ TEST(PlikKonfiguracji, FailedSaveKeepsThePreviousFileAndTheChangesFlag) {
     fs::create_directories(k.sciezka / "katalog.ctr");
     EXPECT_EQ(zapiszKonfiguracje(k / "katalog.ctr", o), WynikPliku::bladZapisu);
     EXPECT_TRUE(fs::is_directory(k.sciezka / "katalog.ctr"));
-    EXPECT_EQ(zapiszKonfiguracje(k / "brak/a.ctr", o), WynikPliku::bladZapisu);
+    std::string powod;
+    EXPECT_EQ(zapiszKonfiguracje(k / "brak/a.ctr", o, &powod), WynikPliku::bladZapisu);
+    EXPECT_EQ(powod, "No such file or directory");
     EXPECT_EQ(s.c().podajZmiany(), 1);
-    EXPECT_EQ(o.bledy.size(), 2u);
+    ASSERT_EQ(o.bledy.size(), 2u);
+    // The window keeps the program's own text; the system's reason is for those who ask.
+    EXPECT_EQ(naUtf8(o.bledy.back(), 1250), "Nie znaleziono pliku" + (k / "brak/a.ctr"));
     EXPECT_EQ(std::distance(fs::directory_iterator(k.sciezka), fs::directory_iterator()),
               1); // no leftovers
 }

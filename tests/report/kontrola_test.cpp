@@ -15,6 +15,7 @@
 #include "elements/outputs/stos.h"
 #include "elements/outputs/wio.h"
 #include "elements/outputs/wmi.h"
+#include "elements/outputs/xgn30.h"
 #include "lang/kodowanie.h"
 #include "report/kontrola.h"
 #include "wspolne/srodowisko.h"
@@ -113,7 +114,12 @@ TEST(Kontrola, EachRuleFindsItsFaultAndNothingElse) {
              c.stos->dodajPrzypisanie(Stos::kodPk, 2, 0, Stos::trybStrefy, 5, 2, 0);
          },
          {{false, "zone-without-detectors", [](const Centrala& c) { return c.poczPk + 1; },
-           "strefa 5 nie ma"}}},
+           "Strefa 5 nie ma"}}},
+        {"empty zone list of a part of a unit",
+         4,
+         [](Centrala& c) { c.xgn30[0]->podajModulBqa(3)->wyjscie().ustalWariant(2); },
+         {{false, "empty-zone-list", [](const Centrala& c) { return c.poczXgn30; },
+           "BQA 3: Przypisanie do stref"}}},
         {"coincidence",
          6,
          [](Centrala& c) {
@@ -175,6 +181,8 @@ TEST(Kontrola, EachRuleFindsItsFaultAndNothingElse) {
             EXPECT_EQ(wiersze[i][3], s.c().tablicaElementow[indeks]->podajNazwe());
             EXPECT_NE(wiersze[i][4].find(utf8NaStronaKodowa(o.fragment, 1250)), std::string::npos)
                 << wiersze[i][4];
+            EXPECT_FALSE(wiersze[i][4].starts_with(wiersze[i][3]))
+                << "the message repeats the object's name: " << wiersze[i][4];
         }
         EXPECT_EQ(czySaBledy(uwagi, false),
                   std::any_of(p.oczekiwane.begin(), p.oczekiwane.end(),
