@@ -65,6 +65,13 @@ public:
         return std::nullopt;
     }
 
+    // Paging, for an object whose block is one page of a list (the assignment stack): after a
+    // block, true (and the object on its next page) while the list has further pages.
+    virtual bool nastepnaStrona() { return false; }
+    // The shortest record a read reply may bring: a page holds fewer entries than the last one
+    // written, so a paged object asks only for its header.
+    virtual int podajNajkrotszyBlok() const { return podajDlugoscBloku(); }
+
     // User texts inside records: Windows-1250 to code page 852 and back for the listed letters,
     // under "polish", "english" and "hungary"; unchanged under every other language.
     static std::string kodujTekst(std::string_view zrodlo);
