@@ -6,7 +6,7 @@
 #include "core/globalne.h"
 #include "core/slowa16.h"
 #include "lang/language.h"
-#include "report/utf8_xml.h"
+#include "lang/utf8_xml.h"
 
 namespace {
 

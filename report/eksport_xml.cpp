@@ -10,9 +10,9 @@
 #include "core/xml.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn30.h"
+#include "lang/utf8_xml.h"
 #include "report/crc32.h"
 #include "report/modul_centrali.h"
-#include "report/utf8_xml.h"
 
 namespace {
 

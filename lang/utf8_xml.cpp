@@ -1,4 +1,4 @@
-#include "report/utf8_xml.h"
+#include "lang/utf8_xml.h"
 
 #include <algorithm>
 #include <array>
