@@ -10,6 +10,8 @@
 #include "core/globalne.h"
 #include "memory/pamiec_zdarzen.h"
 
+Transmisja* transmisja = nullptr;
+
 namespace {
 
 ElementSystemu* wpis(Centrala* c, int i) {

@@ -125,3 +125,6 @@ private:
     std::atomic<bool> wstrzymana{false};
     std::thread watek;
 };
+
+// The process-wide protocol engine, created at start-up.
+extern Transmisja* transmisja;

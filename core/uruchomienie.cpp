@@ -18,6 +18,7 @@ void uruchom(Otoczenie& otoczenie) {
     pamiecZdarzen = new PamiecZdarzen();
     jezyk = new Language();
     jezyk->ustalOtoczenie(&otoczenie);
+    jezyk->ustalPrzebudowe(przebudujTabliceCentrali);
     plik = new Plik();
     plik->ustalKatalogProgramu(platform::katalogProgramu());
     plik->ustalKatalogUstawien(platform::katalogUstawien());

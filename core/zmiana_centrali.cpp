@@ -47,6 +47,16 @@ void utworzCentralePoczatkowa() {
     if (biezacaCentrala == nullptr) zastapCentrale(0);
 }
 
+void przebudujTabliceCentrali() {
+    if (biezacaCentrala == nullptr) return;
+    // The communication worker is held while the table is rebuilt, as it is while the root is
+    // replaced.
+    if (transmisja != nullptr) transmisja->wstrzymaj();
+    biezacaCentrala->usunTabliceElementow();
+    biezacaCentrala->budujTabliceElementow();
+    if (transmisja != nullptr) transmisja->wznow();
+}
+
 void usunCentrale() {
     delete biezacaCentrala;
     biezacaCentrala = nullptr;

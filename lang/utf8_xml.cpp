@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/globalne.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
 

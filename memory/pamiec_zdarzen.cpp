@@ -2,6 +2,8 @@
 
 #include "core/slowa16.h"
 
+PamiecZdarzen* pamiecZdarzen = nullptr;
+
 int PamiecZdarzen::budujZapytanie(Bajty& wyjscie, std::uint8_t pierwszy) const {
     const int nr = pierwsze + liczbaOdczytanych;
     wyjscie.assign(dlugoscZapytania, 0);
