@@ -1,6 +1,6 @@
 // Base of every configuration object in the element table. File save and read, the panel
 // transfer, the XML export and the printout treat every kind alike through these sixteen
-// operations.
+// operations, and through two more that only the paged assignment stack overrides.
 #pragma once
 
 #include <cstdint>
