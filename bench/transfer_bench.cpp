@@ -16,9 +16,9 @@
 #include "core/element_systemu.h"
 #include "core/globalne.h"
 #include "core/otoczenie.h"
-#include "core/uruchomienie.h"
 #include "core/zmiana_centrali.h"
 #include "sim/przejscie_zapisu.h"
+#include "startup/uruchomienie.h"
 #include "tests/wspolne/konfiguracja_pelna.h"
 #include "tests/wspolne/proces_symulatora.h"
 

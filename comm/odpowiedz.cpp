@@ -2,7 +2,7 @@
 
 #include "comm/bledy_transmisji.h"
 #include "comm/ramka.h"
-#include "elements/outputs/stos.h"
+#include "core/element_systemu.h"
 
 using namespace ramka;
 
@@ -128,8 +128,7 @@ Odpowiedz sprawdzOdpowiedzTestu(std::span<const std::uint8_t> r) {
 }
 
 std::size_t najkrotszyBlok(const ElementSystemu& e) {
-    if (dynamic_cast<const Stos*>(&e) != nullptr) return Stos::dlugoscNaglowka;
-    const int n = e.podajDlugoscBloku();
+    const int n = e.podajNajkrotszyBlok();
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 

@@ -64,8 +64,8 @@ inline Odpowiedz sprawdzOdpowiedzPamieci(std::span<const std::uint8_t> ramka) {
     return sprawdzRamke(ramka);
 }
 
-// The shortest payload a read reply may carry for the element: its block, except the assignment
-// stack, whose blocks hold a varying number of entries after a fixed head.
+// The shortest payload a read reply may carry for the element: its block, except for a paged
+// object (the assignment stack), whose blocks hold a varying number of entries after a fixed head.
 std::size_t najkrotszyBlok(const ElementSystemu& e);
 
 // Counts the refused reply under its counter (1 write, 2 read, 3 test, 4 memory); only the test

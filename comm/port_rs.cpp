@@ -4,6 +4,8 @@
 #include <cstring>
 #include <span>
 
+PortRS* portRS = nullptr;
+
 PortRS::PortRS(const char* nazwa) {
     dcb.predkosc = 9600;
     dcb.bityDanych = 8;

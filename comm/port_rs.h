@@ -151,3 +151,6 @@ private:
     // Declared last: destroyed first, so its I/O thread stops before the buffers and events go.
     platform::UrzadzenieSzeregowe uchwyt;
 };
+
+// The process-wide serial port, created at start-up.
+extern PortRS* portRS;

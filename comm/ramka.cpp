@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "core/element_systemu.h"
+#include "core/slowa16.h"
 
 using namespace ramka;
 
 std::uint16_t podajCRC(std::span<const std::uint8_t> bajty) {
-    std::uint16_t suma = 0;
-    for (std::uint8_t b : bajty) suma = static_cast<std::uint16_t>(suma + b);
-    return suma;
+    return sumaBajtow16(bajty);
 }
 
 int ustalBlokRS(std::uint8_t funkcja, std::uint8_t nrFunkcji, std::span<const std::uint8_t> dane,

@@ -2,44 +2,13 @@
 
 #include <algorithm>
 
-#include "core/centrala.h"
-#include "core/element_systemu.h"
-#include "elements/outputs/stos.h"
-
 namespace {
 
 constexpr int tikowTestu = 3;
 constexpr int tikowPoBledzie = 2;
 constexpr int tikowBezBledu = 7;
 
-ElementSystemu* wpis(Centrala& c, int i) {
-    if (i < 0 || i >= c.liczbaElementowSystemu || i >= Centrala::rozmiarTablicy) return nullptr;
-    return c.tablicaElementow[static_cast<std::size_t>(i)];
-}
-
 } // namespace
-
-bool WidokTablicy::czyKolejnyBlok(int i) {
-    ElementSystemu* e = wpis(c, i);
-    return e != nullptr && e->czyKolejnyBlok();
-}
-
-bool WidokTablicy::czyPrzesylac(int i) {
-    ElementSystemu* e = wpis(c, i);
-    return e != nullptr && e->czyPrzesylac();
-}
-
-bool WidokTablicy::nastepnaStrona() {
-    return c.stos != nullptr && c.stos->nastepnaStrona();
-}
-
-int WidokTablicy::podajPoczXgn30() const {
-    return c.poczXgn30;
-}
-
-int WidokTablicy::podajIndStos() const {
-    return c.indStos;
-}
 
 StanTransmisji::StanTransmisji(int pierwszy, int koniec)
     : nrBloku(pierwszy), koniecBlokow(koniec), liczbaBlokow(koniec) {}
@@ -71,16 +40,15 @@ void StanTransmisji::zwiekszNrBloku(WidokBlokow& t) {
         ++postep;
         return;
     }
-    if (nrBloku >= t.podajPoczXgn30() && nrBloku < t.podajIndStos() && t.czyKolejnyBlok(nrBloku)) {
+    // A further page of the stack's source is not a block of its own in the count.
+    switch (poBloku(t, nrBloku)) {
+    case PoBloku::nastepnaStrona:
+        return;
+    case PoBloku::kolejnyBlok:
         ++postep;
         return;
-    }
-    if (nrBloku == t.podajIndStos()) {
-        if (t.nastepnaStrona()) return;
-        if (t.czyKolejnyBlok(nrBloku)) {
-            ++postep;
-            return;
-        }
+    case PoBloku::nastepnyWpis:
+        break;
     }
     ++nrBloku;
     ++postep;

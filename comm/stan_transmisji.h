@@ -8,8 +8,7 @@
 #include <functional>
 
 #include "comm/bledy_transmisji.h"
-
-class Centrala;
+#include "core/przejscie_tablicy.h"
 
 namespace typTransmisji {
 constexpr int Zapis = 1;
@@ -17,33 +16,6 @@ constexpr int Odczyt = 2;
 constexpr int Test = 3;
 constexpr int Pamiec = 4;
 } // namespace typTransmisji
-
-// What advancing through the element table asks of it.
-class WidokBlokow {
-public:
-    virtual ~WidokBlokow() = default;
-    virtual bool czyKolejnyBlok(int indeks) = 0;
-    virtual bool czyPrzesylac(int indeks) = 0;
-    // The assignment stack: moves on by one block of entries; true while the current source has
-    // further entries.
-    virtual bool nastepnaStrona() = 0;
-    virtual int podajPoczXgn30() const = 0;
-    virtual int podajIndStos() const = 0;
-};
-
-// The element table of a root; an index outside the table, or an empty entry, answers false.
-class WidokTablicy : public WidokBlokow {
-public:
-    explicit WidokTablicy(Centrala& c) : c(c) {}
-    bool czyKolejnyBlok(int indeks) override;
-    bool czyPrzesylac(int indeks) override;
-    bool nastepnaStrona() override;
-    int podajPoczXgn30() const override;
-    int podajIndStos() const override;
-
-private:
-    Centrala& c;
-};
 
 // What the retry timer's tick asks the engine to do.
 enum class DzialanieTiku { brak, wyslij, zamknijPort };

@@ -13,6 +13,8 @@
 #include "elements/outputs/xgn30.h"
 #include "memory/pamiec_zdarzen.h"
 
+Transmisja* transmisja = nullptr;
+
 namespace {
 
 ElementSystemu* wpis(Centrala* c, int i) {

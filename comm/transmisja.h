@@ -11,12 +11,13 @@
 #include <thread>
 
 #include "comm/stan_transmisji.h"
+#include "core/praca_na_centrali.h"
 
 class Centrala;
 class PamiecZdarzen;
 class PortRS;
 
-class Transmisja {
+class Transmisja : public PracaNaCentrali {
 public:
     // Starts in the test type on the block window [pierwszy, koniec), off-line.
     Transmisja(PortRS& port, int pierwszy, int koniec);
@@ -35,8 +36,8 @@ public:
     // Stops handling: from its return no reply is applied and no frame built until wznow, so
     // the root may be replaced or its table rebuilt in between. Waits for a handler running on
     // the worker to finish.
-    void wstrzymaj();
-    void wznow();
+    void wstrzymaj() override;
+    void wznow() override;
     bool czyWstrzymana() const { return wstrzymana; }
 
     // Setting up a run (window side).
@@ -126,3 +127,6 @@ private:
     std::atomic<bool> wstrzymana{false};
     std::thread watek;
 };
+
+// The process-wide protocol engine, created at start-up.
+extern Transmisja* transmisja;

@@ -26,6 +26,7 @@ class Xgn;
 class Xgn30;
 class Xrm;
 class Stos;
+class PracaNaCentrali;
 
 class Centrala {
 public:
@@ -69,6 +70,11 @@ public:
     void budujTabliceElementow();
     void usunTabliceElementow();
     bool czyTablicaZbudowana() const { return zbudowana; }
+
+    // The work another thread does on the current root (the protocol engine), held while the
+    // root is replaced or its table rebuilt; a replacing root takes it over. None by default.
+    void ustalPrace(PracaNaCentrali* p) { praca = p; }
+    PracaNaCentrali* podajPrace() const { return praca; }
 
     // Counts (set by slot 0).
     int liczbaLinii = 0, liczbaAdresow = 0, liczbaElementowLinii = 0, liczbaStref = 0,
@@ -131,4 +137,5 @@ protected:
 
 private:
     bool zbudowana = false;
+    PracaNaCentrali* praca = nullptr;
 };

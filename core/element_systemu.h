@@ -1,6 +1,6 @@
 // Base of every configuration object in the element table. File save and read, the panel
 // transfer, the XML export and the printout treat every kind alike through these sixteen
-// operations.
+// operations, and through two more that only the paged assignment stack overrides.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +64,13 @@ public:
         (void)czesc;
         return std::nullopt;
     }
+
+    // Paging, for an object whose block is one page of a list (the assignment stack): after a
+    // block, true (and the object on its next page) while the list has further pages.
+    virtual bool nastepnaStrona() { return false; }
+    // The shortest record a read reply may bring: a page holds fewer entries than the last one
+    // written, so a paged object asks only for its header.
+    virtual int podajNajkrotszyBlok() const { return podajDlugoscBloku(); }
 
     // User texts inside records: Windows-1250 to code page 852 and back for the listed letters,
     // under "polish", "english" and "hungary"; unchanged under every other language.

@@ -1,17 +1,12 @@
-// The process-wide objects, each reached through one pointer, created at start-up and destroyed
-// at exit.
+// The configuration's process-wide objects, each reached through one pointer, created at start-up
+// and destroyed at exit: the root and the settings object. The other four live with their
+// layers: the language object `jezyk` (lang/language.h), the event memory `pamiecZdarzen`
+// (memory/pamiec_zdarzen.h), the serial port `portRS` (comm/port_rs.h) and the protocol engine
+// `transmisja` (comm/transmisja.h).
 #pragma once
 
 class Centrala;
-class Language;
-class PamiecZdarzen;
 class Plik;
-class PortRS;
-class Transmisja;
 
 extern Centrala* biezacaCentrala;
-extern Language* jezyk;
 extern Plik* plik;
-extern PamiecZdarzen* pamiecZdarzen;
-extern PortRS* portRS;
-extern Transmisja* transmisja;

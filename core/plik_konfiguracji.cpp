@@ -1,5 +1,6 @@
 #include "core/plik_konfiguracji.h"
 
+#include <array>
 #include <fstream>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/otoczenie.h"
 #include "core/plik.h"
 #include "core/przejscie_tablicy.h"
+#include "core/slowa16.h"
 #include "elements/lines/element.h"
 #include "elements/lines/strefa.h"
 #include "elements/outputs/blc.h"
@@ -55,9 +57,7 @@ std::string komunikatBrakuPliku(const std::string& sciezka) {
 } // namespace
 
 std::uint16_t sumaKontrolna(std::span<const std::uint8_t> dane) {
-    std::uint32_t suma = 0;
-    for (std::uint8_t b : dane) suma += b;
-    return static_cast<std::uint16_t>(suma);
+    return sumaBajtow16(dane);
 }
 
 RodzajeWersji rodzajeWersji(std::string_view s) {
@@ -72,8 +72,10 @@ int dopiszSumeKontrolna(const std::string& sciezka) {
     const std::uint16_t suma = sumaKontrolna(*dane);
     std::ofstream plik(sciezka, std::ios::binary | std::ios::app);
     if (!plik) return 1;
-    const char trailer[2] = {static_cast<char>(suma >> 8), static_cast<char>(suma & 0xFF)};
-    return plik.write(trailer, 2) && plik.flush() ? 0 : 2;
+    std::array<std::uint8_t, dlugoscSumy> trailer{};
+    zapisz16(trailer, 0, suma);
+    const char* bajty = reinterpret_cast<const char*>(trailer.data());
+    return plik.write(bajty, dlugoscSumy) && plik.flush() ? 0 : 2;
 }
 
 int sprawdzSumeKontrolna(const std::string& sciezka) {
@@ -81,8 +83,7 @@ int sprawdzSumeKontrolna(const std::string& sciezka) {
     if (!dane) return 2;
     if (dane->size() < dlugoscSumy) return 1;
     const std::size_t n = dane->size() - dlugoscSumy;
-    const std::uint16_t zapisana = static_cast<std::uint16_t>((*dane)[n] << 8 | (*dane)[n + 1]);
-    return sumaKontrolna(std::span(*dane).first(n)) == zapisana ? 0 : 1;
+    return sumaKontrolna(std::span(*dane).first(n)) == czytaj16(*dane, n) ? 0 : 1;
 }
 
 WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
@@ -103,8 +104,8 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
         dane.insert(dane.end(), blok.begin(), blok.end());
     }
     const std::uint16_t suma = sumaKontrolna(dane);
-    dane.push_back(static_cast<std::uint8_t>(suma >> 8));
-    dane.push_back(static_cast<std::uint8_t>(suma & 0xFF));
+    dane.resize(dane.size() + dlugoscSumy);
+    zapisz16(dane, dane.size() - dlugoscSumy, suma);
 
     WynikPliku wynik = WynikPliku::ok;
     if (!platform::zapiszPlik(sciezka, dane, powod)) {
@@ -134,8 +135,7 @@ WynikPliku odczytajKonfiguracje(std::span<const std::uint8_t> dane, Otoczenie& o
     // the assignment stack and the transfer flags as they were.
     const std::size_t koniecRekordow = dane.size() >= dlugoscSumy ? dane.size() - dlugoscSumy : 0;
     if (dane.size() < dlugoscSumy ||
-        sumaKontrolna(dane.first(koniecRekordow)) !=
-            static_cast<std::uint16_t>(dane[koniecRekordow] << 8 | dane[koniecRekordow + 1])) {
+        sumaKontrolna(dane.first(koniecRekordow)) != czytaj16(dane, koniecRekordow)) {
         otoczenie.bladPliku();
         return WynikPliku::bladSumy;
     }

@@ -10,5 +10,8 @@ void zmienTypCentrali(int typ, Otoczenie& otoczenie);
 
 // Creates the generic root with its table when there is no root yet.
 void utworzCentralePoczatkowa();
+// Builds the current root's table again, every object in its initial state: after a language
+// change, as the objects take their texts when they are made.
+void przebudujTabliceCentrali();
 // Deletes the root and its table.
 void usunCentrale();

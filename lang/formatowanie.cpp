@@ -1,7 +1,5 @@
 #include "lang/formatowanie.h"
 
-#include "core/globalne.h"
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/centrala.h"
-#include "core/globalne.h"
-#include "core/otoczenie.h"
 #include "lang/formatowanie.h"
 #include "lang/kodowanie.h"
 #include "lang/teksty_polskie.h"
 #include "platform/biblioteka_tekstow.h"
 #include "platform/katalogi.h"
+
+Language* jezyk = nullptr;
 
 namespace {
 
@@ -47,7 +46,7 @@ std::string Language::podajPlikBiblioteki() const {
     return platform::polacz(katalogProgramu, nazwa + "_Lang.dll");
 }
 
-Otoczenie& Language::podajOtoczenie() const {
+OtoczenieJezyka& Language::podajOtoczenie() const {
     return otoczenie != nullptr ? *otoczenie : bezOkien;
 }
 
@@ -95,16 +94,13 @@ void Language::ustawJezyk(const std::string& nowa) {
 }
 
 void Language::zmienJezyk(const std::string& nowa) {
-    Otoczenie& o = podajOtoczenie();
+    OtoczenieJezyka& o = podajOtoczenie();
     o.zatrzymajOdswiezanie();
     o.zatrzymajPonawianie();
     if (nowa != nazwa && o.pytanie(tekst(333))) {
         nazwa = nowa;
         zaladujBiblioteke(); // a failure is reported by the loader; the new name stays
-        if (biezacaCentrala != nullptr) {
-            biezacaCentrala->usunTabliceElementow();
-            biezacaCentrala->budujTabliceElementow();
-        }
+        if (przebudowa) przebudowa();
     }
     o.odswiezOknoGlowne();
     o.wznowOdswiezanie();

@@ -2,13 +2,14 @@
 // fixed fallback to the program's own Polish table.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "core/otoczenie.h"
+#include "lang/otoczenie_jezyka.h"
 
 class Language {
 public:
@@ -24,8 +25,12 @@ public:
     // Makes the language current without asking; restores the previous name when its library
     // cannot be loaded.
     void ustawJezyk(const std::string& nazwa);
-    // The user's language change: asks, then rebuilds the current root's element table.
+    // The user's language change: asks, then has the configuration rebuilt (below).
     void zmienJezyk(const std::string& nazwa);
+    // What a confirmed change rebuilds once the new library is loaded: the objects of the
+    // configuration take their texts when they are made, so whoever owns them makes them again
+    // (start-up gives the root's table rebuild). None rebuilds nothing.
+    void ustalPrzebudowe(std::function<void()> p) { przebudowa = std::move(p); }
     const std::string& podajJezyk() const { return nazwa; }
 
     // True for "polish"; otherwise reloads the library and answers whether that succeeded.
@@ -47,7 +52,7 @@ public:
     void ustalKatalogProgramu(const std::string& katalog) { katalogProgramu = katalog; }
     const std::string& podajKatalogProgramu() const { return katalogProgramu; }
     // Where questions and load errors are shown; none means nobody is asked (answer No).
-    void ustalOtoczenie(Otoczenie* o) { otoczenie = o; }
+    void ustalOtoczenie(OtoczenieJezyka* o) { otoczenie = o; }
     // The template of a number that is safe to fill (see lang/formatowanie.h), remembered until
     // another library is loaded: printouts fill the same few templates thousands of times. A
     // copy, taken under the lock: loading another library clears the cache meanwhile.
@@ -57,13 +62,21 @@ public:
     std::string podajPlikBiblioteki() const;
 
 private:
+    // Used where nobody can be asked: every question is answered No, messages go nowhere.
+    struct BezOkien : OtoczenieJezyka {
+        bool pytanie(const std::string&) override { return false; }
+        void blad(const std::string&) override {}
+        void komunikat(const std::string&) override {}
+    };
+
     std::string tekstWlasny(int numer) const;
-    Otoczenie& podajOtoczenie() const;
+    OtoczenieJezyka& podajOtoczenie() const;
 
     std::string nazwa = "polish";
     std::string katalogProgramu;
-    Otoczenie* otoczenie = nullptr;
-    mutable OtoczenieBezOkien bezOkien;
+    OtoczenieJezyka* otoczenie = nullptr;
+    mutable BezOkien bezOkien;
+    std::function<void()> przebudowa;
     // Texts of the loaded library, already in the language's code page.
     std::optional<std::map<int, std::string>> biblioteka;
     // The program's own table, converted once to Windows-1250.
@@ -72,6 +85,9 @@ private:
     mutable std::mutex blokadaSzablonow;
     mutable std::unordered_map<int, std::string> szablony;
 };
+
+// The process-wide language object, created at start-up.
+extern Language* jezyk;
 
 // The text for a number from the process-wide language object, or from the program's own table
 // before that object exists.

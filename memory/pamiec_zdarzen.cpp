@@ -1,11 +1,14 @@
 #include "memory/pamiec_zdarzen.h"
 
+#include "core/slowa16.h"
+
+PamiecZdarzen* pamiecZdarzen = nullptr;
+
 int PamiecZdarzen::budujZapytanie(Bajty& wyjscie, std::uint8_t pierwszy) const {
     const int nr = pierwsze + liczbaOdczytanych;
     wyjscie.assign(dlugoscZapytania, 0);
     wyjscie[0] = pierwszy;
-    wyjscie[1] = static_cast<std::uint8_t>(nr >> 8);
-    wyjscie[2] = static_cast<std::uint8_t>(nr);
+    zapisz16(wyjscie, 1, nr);
     wyjscie[3] = rodzajPamieci;
     wyjscie[4] = 0;
     return dlugoscZapytania;
@@ -14,7 +17,7 @@ int PamiecZdarzen::budujZapytanie(Bajty& wyjscie, std::uint8_t pierwszy) const {
 int PamiecZdarzen::odczytajStatus(std::span<const std::uint8_t> dane) {
     namespace r = rekord_zdarzenia;
     if (dane.size() < r::liczba + 2) return 0;
-    const int n = dane[r::liczba] << 8 | dane[r::liczba + 1];
+    const int n = czytaj16(dane, r::liczba);
     if (n < 1 || n > maksZdarzen) return 0;
     liczbaZdarzen = n;
     return n;

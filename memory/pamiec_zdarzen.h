@@ -82,3 +82,6 @@ private:
     std::atomic<std::uint8_t> statusOdebrany = 1;
     std::atomic<std::uint8_t> rodzajPamieci = pamiecZdarzenRodzaj;
 };
+
+// The process-wide event memory, created at start-up.
+extern PamiecZdarzen* pamiecZdarzen;

@@ -4,8 +4,9 @@
 
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/slowa16.h"
 #include "lang/language.h"
-#include "report/utf8_xml.h"
+#include "lang/utf8_xml.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ Zdarzenie::Zdarzenie(int liczbaZdarzen) : ElementSystemu(0, 0, ""), liczbaZdarze
 int Zdarzenie::odczytajBlok(std::span<const std::uint8_t> blok) {
     namespace r = rekord_zdarzenia;
     if (blok.size() < r::numer + 2) return 1;
-    numer = blok[r::numer] << 8 | blok[r::numer + 1];
+    numer = czytaj16(blok, r::numer);
     if (blok.size() < r::tekst) return 2;
     // The text ends at its zero, at the end of the payload, or where the field is full.
     const auto reszta = blok.subspan(r::tekst);

@@ -6,12 +6,13 @@
 #include "core/element_systemu.h"
 #include "core/globalne.h"
 #include "core/otoczenie.h"
+#include "core/przejscie_tablicy.h"
 #include "core/xml.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn30.h"
+#include "lang/utf8_xml.h"
 #include "report/crc32.h"
 #include "report/modul_centrali.h"
-#include "report/utf8_xml.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void zerujKursory(Centrala& c) {
 // transfer flags say.
 void przebieg(Centrala& c, int p, Dokument& d, Wskaznik& w) {
     const int n = c.liczbaElementowSystemu;
+    WidokTablicy widok(c);
     std::string fragment;
     for (int i = c.poczElementyLinii; i < n;) {
         ElementSystemu& e = *c.tablicaElementow[i];
@@ -95,11 +97,7 @@ void przebieg(Centrala& c, int p, Dokument& d, Wskaznik& w) {
         fragment.clear();
         e.zapiszXML(fragment, sekcje[p].grupa);
         if (!fragment.empty()) d.pisz(kodujUTF8(fragment));
-        if (i >= c.poczXgn30 && i < c.indStos && e.czyKolejnyBlok()) continue;
-        if (i == c.indStos && c.stos != nullptr &&
-            (c.stos->nastepnaStrona() || c.stos->czyKolejnyBlok()))
-            continue;
-        ++i;
+        if (poBloku(widok, i) == PoBloku::nastepnyWpis) ++i;
     }
 }
 

@@ -18,7 +18,6 @@
 #include "core/globalne.h"
 #include "core/modele.h"
 #include "core/plik_konfiguracji.h"
-#include "core/uruchomienie.h"
 #include "core/zmiana_centrali.h"
 #include "elements/outputs/stos.h"
 #include "lang/kodowanie.h"
@@ -31,6 +30,7 @@
 #include "report/porownanie.h"
 #include "report/wydruk.h"
 #include "report/zapis_wydruku.h"
+#include "startup/uruchomienie.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/modele.h"
-#include "core/uruchomienie.h"
 #include "core/zmiana_centrali.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
 #include "platform/pliki.h"
 #include "platform/zapis_atomowy.h"
+#include "startup/uruchomienie.h"
 
 int uzycie(const std::string& co) {
     OtoczenieTerminala::wypisz(co + " (see panelcfg-cli --help)");

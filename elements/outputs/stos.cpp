@@ -5,6 +5,7 @@
 
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/slowa16.h"
 #include "elements/outputs/hrn.h"
 #include "elements/outputs/hva.h"
 #include "elements/outputs/ls.h"
@@ -80,15 +81,6 @@ int pozycjaKlucza(const Odcinek& o, const Stos::Klucz& k) {
 bool czyZrodloPrzypisan(int kod, int podnumer) {
     if (odcinekKodu(kod) < 0) return false;
     return kod != Stos::kodXrm || (podnumer >= 2 && podnumer <= 6);
-}
-
-void zapisz16(Bajty& b, int pozycja, int wartosc) {
-    b[pozycja] = static_cast<std::uint8_t>((wartosc >> 8) & 0xFF);
-    b[pozycja + 1] = static_cast<std::uint8_t>(wartosc & 0xFF);
-}
-
-int czytaj16(std::span<const std::uint8_t> b, int pozycja) {
-    return b[pozycja] << 8 | b[pozycja + 1];
 }
 
 } // namespace
@@ -265,8 +257,7 @@ int Stos::ustalZapytanie(Bajty& zapytanie, std::uint8_t) {
     zapytanie[zIndeks] = static_cast<std::uint8_t>(kursor.indeks);
     zapytanie[zNumer] = static_cast<std::uint8_t>(kursor.numer);
     zapytanie[zPodnumer] = static_cast<std::uint8_t>(kursor.podnumer);
-    zapytanie[zPrzesuniecie] = static_cast<std::uint8_t>((kursorPrzesuniecie >> 8) & 0xFF);
-    zapytanie[zPrzesuniecie + 1] = static_cast<std::uint8_t>(kursorPrzesuniecie & 0xFF);
+    zapisz16(zapytanie, zPrzesuniecie, kursorPrzesuniecie);
     return dlugoscZapytania;
 }
 

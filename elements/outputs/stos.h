@@ -80,7 +80,9 @@ public:
     void zerujKursor();
     // After a block of the current key: true (and the offset moves on by 64) while the key has
     // further entries.
-    bool nastepnaStrona();
+    bool nastepnaStrona() override;
+    // A page may hold no entries at all.
+    int podajNajkrotszyBlok() const override { return dlugoscNaglowka; }
 
     const Klucz& podajKursor() const { return kursor; }
     int podajPrzesuniecie() const { return kursorPrzesuniecie; }

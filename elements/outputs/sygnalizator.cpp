@@ -7,7 +7,7 @@
 #include "core/globalne.h"
 #include "core/xml.h"
 #include "elements/lines/element.h"
-#include "elements/lines/matryca_stref_formy.h"
+#include "elements/matrices/matryca_stref_formy.h"
 #include "elements/outputs/hrn.h"
 #include "elements/outputs/hva.h"
 #include "elements/outputs/stos.h"

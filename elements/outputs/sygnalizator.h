@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/element_systemu.h"
-#include "elements/lines/matryca_stref48_64.h"
+#include "elements/matrices/matryca_stref48_64.h"
 
 class Sygnalizator : public ElementSystemu {
 public:

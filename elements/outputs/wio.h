@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/element_systemu.h"
-#include "elements/lines/matryca_stref48.h"
+#include "elements/matrices/matryca_stref48.h"
 
 class Wio : public ElementSystemu {
 public:

@@ -71,15 +71,6 @@ std::string czytajKomunikat(std::span<const std::uint8_t> blok, int od) {
     return ElementSystemu::dekodujTekst(std::string_view(p, dlugoscKomunikatu));
 }
 
-void zapisz16(Bajty& blok, int od, int wartosc) {
-    blok[static_cast<std::size_t>(od)] = static_cast<std::uint8_t>((wartosc >> 8) & 0xFF);
-    blok[static_cast<std::size_t>(od + 1)] = static_cast<std::uint8_t>(wartosc & 0xFF);
-}
-
-int czytaj16(std::span<const std::uint8_t> blok, int od) {
-    return blok[static_cast<std::size_t>(od)] << 8 | blok[static_cast<std::size_t>(od + 1)];
-}
-
 std::vector<std::string> opisyPrzypisan(const std::vector<std::pair<int, int>>& lista, int tryb) {
     std::vector<std::string> opisy;
     if (tryb == Stos::trybStrefy) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/element_systemu.h"
+#include "core/slowa16.h"
 
 namespace wejscia_wyjscia {
 
@@ -42,10 +43,6 @@ std::string tekstKomunikatu(const std::string& k);
 // Message bytes of a record, in the panel character set.
 void zapiszKomunikat(Bajty& blok, int od, const std::string& k);
 std::string czytajKomunikat(std::span<const std::uint8_t> blok, int od);
-
-// Big-endian 16-bit fields.
-void zapisz16(Bajty& blok, int od, int wartosc);
-int czytaj16(std::span<const std::uint8_t> blok, int od);
 
 // The assignments of a stack source as printout cells: zone runs of one panel merged for zone
 // entries, one "WIO:"/WMI cell per element for input entries.

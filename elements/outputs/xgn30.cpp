@@ -6,6 +6,7 @@
 
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/slowa16.h"
 #include "core/xml.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn_wspolne.h"
@@ -35,15 +36,6 @@ constexpr int dl = xgn::dlugoscKomunikatu;
 
 constexpr int kodBqa = Stos::kodBqa;
 constexpr int kodPk = Stos::kodBtz;
-
-int czytaj16(std::span<const std::uint8_t> b, int od) {
-    return b[static_cast<std::size_t>(od)] << 8 | b[static_cast<std::size_t>(od + 1)];
-}
-
-void zapisz16(Bajty& b, int od, int v) {
-    b[static_cast<std::size_t>(od)] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-    b[static_cast<std::size_t>(od + 1)] = static_cast<std::uint8_t>(v & 0xFF);
-}
 
 template <std::size_t N>
 std::array<ModulBqa, N> utworzBqa(int numer) {

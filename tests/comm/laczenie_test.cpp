@@ -80,7 +80,7 @@ TEST_F(LaczenieBezCentrali, AnUnknownPanelTypeEndsTheSearchAtOnce) {
     l.rozpocznij({"ttyNIEMA0", "ttyNIEMA1", "ttyNIEMA2"});
     ASSERT_EQ(l.tik(), Laczenie::Wynik::trwa);
     // A reply whose type flags name no model, as a panel of an unknown kind would send.
-    EXPECT_NE(t.odbierzDane(odpowiedzPanelu(0xE0, ramka::nrOdpowiedziIdentyfikacji)), 0);
+    EXPECT_NE(t.odbierzDane(ramki::pustaIdentyfikacjaBezTypu), 0);
     EXPECT_EQ(l.tik(), Laczenie::Wynik::niepowodzenie);
     EXPECT_EQ(l.podajKodBledu(), 5);
     EXPECT_EQ(l.podajTekstBledu(), 385);

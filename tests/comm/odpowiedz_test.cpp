@@ -16,30 +16,43 @@ namespace {
 
 using Ramka = std::vector<std::uint8_t>;
 
-Ramka tekst(const std::string& t) {
-    return Ramka(t.begin(), t.end());
-}
-
 } // namespace
 
+// The event memory's status (0x36, payload 01) under each panel type flags byte.
+struct StanPodFlagami {
+    std::uint8_t flagi;
+    int typ;
+    const char* ramka;
+};
+const StanPodFlagami stanyPodFlagami[] = {
+    {0x20, 4, "02 0D 00 00 30 10 30 10 20 00 36 01 E4 00"},
+    {0xA0, 5, "02 0D 00 00 30 10 30 10 A0 00 36 01 64 01"},
+    {0x60, 3, "02 0D 00 00 30 10 30 10 60 00 36 01 24 01"},
+    {0xC0, 6, "02 0D 00 00 30 10 30 10 C0 00 36 01 84 01"},
+    {0x3F, 4, "02 0D 00 00 30 10 30 10 3F 00 36 01 03 01"},
+    {0xDF, 6, "02 0D 00 00 30 10 30 10 DF 00 36 01 A3 01"},
+    {0x00, 0, "02 0D 00 00 30 10 30 10 00 00 36 01 C4 00"},
+    {0xE0, 0, "02 0D 00 00 30 10 30 10 E0 00 36 01 A4 01"},
+    {0x40, 0, "02 0D 00 00 30 10 30 10 40 00 36 01 04 01"},
+    {0x80, 0, "02 0D 00 00 30 10 30 10 80 00 36 01 44 01"},
+    {0x1F, 0, "02 0D 00 00 30 10 30 10 1F 00 36 01 E3 00"},
+};
+
+// The frames the engine's tests build at run time agree with the frames summed by hand.
+TEST(RamkiTestowe, BuiltFramesMatchTheFramesWrittenOut) {
+    for (const StanPodFlagami& p : stanyPodFlagami)
+        EXPECT_EQ(odpowiedzPanelu(p.flagi, 0x36, {1}), zHex(p.ramka)) << p.ramka;
+    const std::string id = "PSC7800V1.5 2019";
+    EXPECT_EQ(odpowiedzPanelu(0x20, 0x9E, Ramka(id.begin(), id.end())), ramki::identyfikacja2019);
+    EXPECT_EQ(odpowiedzPanelu(0x20, 0x74, {3}), ramki::zapisStrefyOdmowa);
+    EXPECT_EQ(ramkaTestowa(0x00, 0xA0, 0xDE, {}),
+              zHex("02 0C 00 00 30 10 30 10 00 A0 DE 0A 02")); // the identity request
+}
+
 TEST(Odpowiedz, TypCentraliZBitow765) {
-    struct Przypadek {
-        std::uint8_t flagi;
-        int typ;
-    };
-    for (const Przypadek& p : {Przypadek{0x20, 4},
-                               {0xA0, 5},
-                               {0x60, 3},
-                               {0xC0, 6},
-                               {0x3F, 4},
-                               {0xDF, 6},
-                               {0x00, 0},
-                               {0xE0, 0},
-                               {0x40, 0},
-                               {0x80, 0},
-                               {0x1F, 0}}) {
+    for (const StanPodFlagami& p : stanyPodFlagami) {
         EXPECT_EQ(sprawdzTypCentrali(p.flagi), p.typ) << int(p.flagi);
-        const Odpowiedz o = sprawdzRamke(odpowiedzPanelu(p.flagi, 0x36, {1}));
+        const Odpowiedz o = sprawdzRamke(zHex(p.ramka));
         EXPECT_EQ(o.wynik,
                   p.typ != 0 ? WynikOdpowiedzi::przyjeta : WynikOdpowiedzi::zlyTypCentrali);
         EXPECT_EQ(o.typCentrali, p.typ);
@@ -47,7 +60,8 @@ TEST(Odpowiedz, TypCentraliZBitow765) {
 }
 
 TEST(Odpowiedz, PierwszyNieudanySprawdzianRozstrzyga) {
-    Ramka r = odpowiedzPanelu(0x00, 0xA4, {1, 2, 3});
+    // Flags 0x00 name no panel type; function 0xA4, payload 01 02 03.
+    Ramka r = zHex("02 0F 00 00 30 10 30 10 00 00 A4 01 02 03 39 01");
     EXPECT_EQ(sprawdzRamke(r).wynik, WynikOdpowiedzi::zlyTypCentrali);
     r[12] ^= 0x01; // payload changed: the checksum fails before the panel type is looked at
     EXPECT_EQ(sprawdzRamke(r).wynik, WynikOdpowiedzi::zlaSuma);
@@ -57,7 +71,9 @@ TEST(Odpowiedz, PierwszyNieudanySprawdzianRozstrzyga) {
 }
 
 TEST(Odpowiedz, DlugoscPozaOdebranymiBajtami) {
-    const Ramka pelna = odpowiedzPanelu(0x20, 0xA4, Ramka(20, 0));
+    // Function 0xA4, 20 payload bytes of 0.
+    const Ramka pelna = zHex("02 20 00 00 30 10 30 10 20 00 A4 00 00 00 00 00 00 00 00 00 00 "
+                             "00 00 00 00 00 00 00 00 00 00 64 01");
     ASSERT_TRUE(sprawdzCRC(pelna));
     // A frame cut short: LEN points past what came in, although the bytes that would follow in
     // a zeroed buffer would make the sum right.
@@ -78,17 +94,17 @@ TEST(Odpowiedz, DlugoscPozaOdebranymiBajtami) {
 
 TEST(Odpowiedz, StatusZapisu) {
     struct Przypadek {
-        Ramka dane;
+        const char* ramka; // flags 0x60 (type 3), function 0x00, the status payload
         WynikOdpowiedzi wynik;
     };
-    for (const Przypadek& p : {Przypadek{{1}, WynikOdpowiedzi::przyjeta},
-                               {{1, 9, 9}, WynikOdpowiedzi::przyjeta},
-                               {{3}, WynikOdpowiedzi::odmowaDostepu},
-                               {{0}, WynikOdpowiedzi::odrzucona},
-                               {{2}, WynikOdpowiedzi::odrzucona},
-                               {{}, WynikOdpowiedzi::odrzucona}}) {
-        EXPECT_EQ(sprawdzOdpowiedzZapisu(odpowiedzPanelu(0x60, 0x00, p.dane)).wynik, p.wynik)
-            << p.dane.size();
+    for (const Przypadek& p :
+         {Przypadek{"02 0D 00 00 30 10 30 10 60 00 00 01 EE 00", WynikOdpowiedzi::przyjeta},
+          {"02 0F 00 00 30 10 30 10 60 00 00 01 09 09 02 01", WynikOdpowiedzi::przyjeta},
+          {"02 0D 00 00 30 10 30 10 60 00 00 03 F0 00", WynikOdpowiedzi::odmowaDostepu},
+          {"02 0D 00 00 30 10 30 10 60 00 00 00 ED 00", WynikOdpowiedzi::odrzucona},
+          {"02 0D 00 00 30 10 30 10 60 00 00 02 EF 00", WynikOdpowiedzi::odrzucona},
+          {"02 0C 00 00 30 10 30 10 60 00 00 EC 00", WynikOdpowiedzi::odrzucona}}) {
+        EXPECT_EQ(sprawdzOdpowiedzZapisu(zHex(p.ramka)).wynik, p.wynik) << p.ramka;
     }
 }
 
@@ -96,10 +112,18 @@ TEST(Odpowiedz, OdczytKrotszyOdBlokuJestBledemDanych) {
     Srodowisko s(4);
     const std::size_t blok = najkrotszyBlok(*s.c().strefy[0]);
     ASSERT_EQ(blok, 69u);
-    EXPECT_EQ(sprawdzOdpowiedzOdczytu(odpowiedzPanelu(0x20, 0, Ramka(69, 0)), blok).wynik,
-              WynikOdpowiedzi::przyjeta);
-    EXPECT_EQ(sprawdzOdpowiedzOdczytu(odpowiedzPanelu(0x20, 0, Ramka(68, 0)), blok).wynik,
-              WynikOdpowiedzi::zaKrotkieDane);
+    // Function 0, a payload of 69 and of 68 bytes of 0.
+    const auto odczyt = [](const char* glowa, std::size_t dlugosc, const char* suma) {
+        Ramka r = zHex(glowa);
+        r.resize(r.size() + dlugosc, 0);
+        const Ramka s = zHex(suma);
+        r.insert(r.end(), s.begin(), s.end());
+        return r;
+    };
+    const Ramka pelny = odczyt("02 51 00 00 30 10 30 10 20 00 00", 69, "F1 00");
+    const Ramka krotszy = odczyt("02 50 00 00 30 10 30 10 20 00 00", 68, "F0 00");
+    EXPECT_EQ(sprawdzOdpowiedzOdczytu(pelny, blok).wynik, WynikOdpowiedzi::przyjeta);
+    EXPECT_EQ(sprawdzOdpowiedzOdczytu(krotszy, blok).wynik, WynikOdpowiedzi::zaKrotkieDane);
     // The stack's blocks vary with their entries: only its head is required.
     EXPECT_EQ(najkrotszyBlok(*s.c().stos), 14u);
 
@@ -111,22 +135,39 @@ TEST(Odpowiedz, OdczytKrotszyOdBlokuJestBledemDanych) {
 TEST(Odpowiedz, TestRozpoznajeIdentyfikacjeIStanPamieci) {
     struct Przypadek {
         std::uint8_t funkcja;
-        std::string dane;
+        const char* opis; // the payload as text
+        const char* ramka;
         WynikOdpowiedzi wynik;
     };
     for (const Przypadek& p : {
-             Przypadek{0x9E, "PSC7000V3.7", WynikOdpowiedzi::przyjeta},
-             {0x9E, "PSC7000V4.0 rev", WynikOdpowiedzi::przyjeta},
-             {0x9E, "PSC7000V:.7", WynikOdpowiedzi::zlaIdentyfikacja},
-             {0x9E, "PSC7000V3.x", WynikOdpowiedzi::zlaIdentyfikacja},
-             {0x9E, "PSC7000V3.", WynikOdpowiedzi::zlaIdentyfikacja},
-             {0x9E, "PSX7000V3.7", WynikOdpowiedzi::zlaIdentyfikacja},
-             {0x9E, "", WynikOdpowiedzi::zlaIdentyfikacja},
-             {0x36, "\x01", WynikOdpowiedzi::przyjeta},
-             {0x9F, "PSC7000V3.7", WynikOdpowiedzi::nieznanaFunkcja},
+             Przypadek{0x9E, "PSC7000V3.7",
+                       "02 17 00 00 30 10 30 10 20 00 9E 50 53 43 37 30 30 30 56 33 2E 37 F0 03",
+                       WynikOdpowiedzi::przyjeta},
+             {0x9E, "PSC7000V4.0 rev",
+              "02 1B 00 00 30 10 30 10 20 00 9E 50 53 43 37 30 30 30 56 34 2E 30 20 72 65 76 5B 05",
+              WynikOdpowiedzi::przyjeta},
+             {0x9E, "PSC7000V:.7",
+              "02 17 00 00 30 10 30 10 20 00 9E 50 53 43 37 30 30 30 56 3A 2E 37 F7 03",
+              WynikOdpowiedzi::zlaIdentyfikacja},
+             {0x9E, "PSC7000V3.x",
+              "02 17 00 00 30 10 30 10 20 00 9E 50 53 43 37 30 30 30 56 33 2E 78 31 04",
+              WynikOdpowiedzi::zlaIdentyfikacja},
+             {0x9E, "PSC7000V3.",
+              "02 16 00 00 30 10 30 10 20 00 9E 50 53 43 37 30 30 30 56 33 2E B8 03",
+              WynikOdpowiedzi::zlaIdentyfikacja},
+             {0x9E, "PSX7000V3.7",
+              "02 17 00 00 30 10 30 10 20 00 9E 50 53 58 37 30 30 30 56 33 2E 37 05 04",
+              WynikOdpowiedzi::zlaIdentyfikacja},
+             {0x9E, "", "02 0C 00 00 30 10 30 10 20 00 9E 4A 01",
+              WynikOdpowiedzi::zlaIdentyfikacja},
+             {0x36, "\\x01", "02 0D 00 00 30 10 30 10 20 00 36 01 E4 00",
+              WynikOdpowiedzi::przyjeta},
+             {0x9F, "PSC7000V3.7",
+              "02 17 00 00 30 10 30 10 20 00 9F 50 53 43 37 30 30 30 56 33 2E 37 F1 03",
+              WynikOdpowiedzi::nieznanaFunkcja},
          }) {
-        const Odpowiedz o = sprawdzOdpowiedzTestu(odpowiedzPanelu(0x20, p.funkcja, tekst(p.dane)));
-        EXPECT_EQ(o.wynik, p.wynik) << p.dane;
+        const Odpowiedz o = sprawdzOdpowiedzTestu(zHex(p.ramka));
+        EXPECT_EQ(o.wynik, p.wynik) << p.opis;
         EXPECT_EQ(o.nrFunkcji, p.funkcja);
     }
 }
@@ -157,7 +198,8 @@ TEST(Odpowiedz, TrzyBledyTypuCentraliDajaKod5) {
         b.zwiekszLicznikBrakuOdpowiedzi();
     }
     for (int i = 0; i < 3; ++i)
-        zliczBlad(sprawdzRamke(odpowiedzPanelu(0xE0, 0x36, {1})).wynik, typTransmisji::Test, b);
+        zliczBlad(sprawdzRamke(zHex("02 0D 00 00 30 10 30 10 E0 00 36 01 A4 01")).wynik,
+                  typTransmisji::Test, b);
     EXPECT_EQ(b.sprawdzLicznikiBledow(), kodBledu::innyTypCentrali);
 }
 
@@ -168,7 +210,7 @@ TEST(Odpowiedz, ZapisWyslanyDwaRazy) {
     StanTransmisji s(0, 1);
     s.ustalTypTransmisji(typTransmisji::Zapis);
     s.ustalBlokDanych(0, 3, 3);
-    const Ramka ack = odpowiedzPanelu(0x20, 0x00, {1});
+    const Ramka ack = zHex("02 0D 00 00 30 10 30 10 20 00 00 01 AE 00");
 
     EXPECT_TRUE(s.zglosWysylke());
     EXPECT_TRUE(s.zglosWysylke()); // the retry timer repeated it

@@ -5,6 +5,7 @@
 #include "comm/odpowiedz.h"
 #include "comm/ramka.h"
 #include "elements/lines/strefa.h"
+#include "ramki_testowe.h"
 #include "wspolne/srodowisko.h"
 
 namespace {
@@ -44,9 +45,7 @@ TEST(Ramka, ZapisNiesieBlokElementuIJegoFunkcje) {
     EXPECT_EQ(b[9], 0xA0);
     EXPECT_EQ(b[10], 0x74);
     EXPECT_EQ(Ramka(b.begin() + 11, b.begin() + 11 + Strefa::dlugoscRekordu), blok);
-    // A request is a well-formed frame as well.
-    Ramka r = wynik(b, n);
-    EXPECT_TRUE(sprawdzCRC(r));
+    EXPECT_EQ(wynik(b, n), ramkaTestowa(0x00, 0xA0, 0x74, blok));
 }
 
 TEST(Ramka, ZapytaniePamieciNiesiePiecBajtow) {
@@ -57,7 +56,7 @@ TEST(Ramka, ZapytaniePamieciNiesiePiecBajtow) {
     EXPECT_EQ(b[1], 17);
     EXPECT_EQ(b[10], 0x55);
     EXPECT_EQ(Ramka(b.begin() + 11, b.begin() + 16), zapytanie);
-    EXPECT_TRUE(sprawdzCRC(wynik(b, n)));
+    EXPECT_EQ(wynik(b, n), zHex("02 11 00 00 30 10 30 10 00 A0 55 01 02 03 04 05 95 01"));
 }
 
 TEST(Ramka, GraniceDlugosci) {
@@ -65,7 +64,9 @@ TEST(Ramka, GraniceDlugosci) {
     const Ramka najdluzsze(242, 0xFF);
     EXPECT_EQ(ustalBlokRS(0xA0, 0x73, najdluzsze, b), 255);
     EXPECT_EQ(b[1], 254);
-    EXPECT_TRUE(sprawdzCRC(wynik(b, 255)));
+    EXPECT_EQ(wynik(b, 255), ramkaTestowa(0x00, 0xA0, 0x73, najdluzsze));
+    EXPECT_EQ(b[253], 0x9F); // the sum, 0xF39F
+    EXPECT_EQ(b[254], 0xF3);
 
     // Too long a payload, or too small an output, writes nothing.
     b.fill(0x55);

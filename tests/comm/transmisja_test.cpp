@@ -149,10 +149,6 @@ protected:
     Panel panel{pty}; // last: its thread stops first
 };
 
-Bajty8 tekst(const std::string& s) {
-    return {s.begin(), s.end()};
-}
-
 } // namespace
 
 TEST(TransmisjaBezPortu, StartsInTheTestTypeOffLineWithTheErrorFlagSet) {
@@ -257,11 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Modele, PostepPrzebiegu, ::testing::Values(0, 3, 4, 5, 
 TEST_F(TransmisjaZPanelem, TestTypeAsksForTheIdentityThenTheEventMemoryStatus) {
     panel.uruchom([](const Bajty8& z, int) -> std::optional<Bajty8> {
         if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaIdentyfikacji)
-            return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji,
-                                   tekst("PSC7800V1.5 2019"));
-        if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaPamieci)
-            return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziStanuPamieci,
-                                   {0, 0, 0, 0x01, 0x2C});
+            return ramki::identyfikacja2019;
+        if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaPamieci) return ramki::stanPamieci300;
         return std::nullopt;
     });
 
@@ -293,9 +286,8 @@ TEST_F(TransmisjaZPanelem, WriteSendsEachBlockOnceAcknowledgedAndEnds) {
     const int pocz = s.c().poczStrefy;
     for (int i = 0; i < 3; ++i) strefa(i).ustalKomunikat("Strefa zapisu " + std::to_string(i));
     for (int i = 0; i < 3; ++i) strefa(i).zapiszBlok(bloki[static_cast<std::size_t>(i)]);
-    panel.uruchom([](const Bajty8& z, int) -> std::optional<Bajty8> {
-        return odpowiedzPanelu(flagiTypu4, z[ramka::offNrFunkcji], {1});
-    });
+    panel.uruchom(
+        [](const Bajty8&, int) -> std::optional<Bajty8> { return ramki::zapisStrefyPrzyjety; });
 
     t.ustalTypTransmisji(typTransmisji::Zapis);
     t.ustalBlokDanych(pocz, pocz + 3);
@@ -314,9 +306,8 @@ TEST_F(TransmisjaZPanelem, WriteSendsEachBlockOnceAcknowledgedAndEnds) {
 }
 
 TEST_F(TransmisjaZPanelem, WriteRefusedByTheLockedPanelCountsAccessErrors) {
-    panel.uruchom([](const Bajty8& z, int) -> std::optional<Bajty8> {
-        return odpowiedzPanelu(flagiTypu4, z[ramka::offNrFunkcji], {3});
-    });
+    panel.uruchom(
+        [](const Bajty8&, int) -> std::optional<Bajty8> { return ramki::zapisStrefyOdmowa; });
     const int pocz = s.c().poczStrefy;
     t.ustalTypTransmisji(typTransmisji::Zapis);
     t.ustalBlokDanych(pocz, pocz + 2);
@@ -362,9 +353,9 @@ TEST_F(TransmisjaZPanelem, ReadFillsTheZonesAndAsksForNothingPastTheRange) {
 
 TEST_F(TransmisjaZPanelem, ALostReplyIsSentAgainAfterTwoTicksOnceCounted) {
     const int pocz = s.c().poczStrefy;
-    panel.uruchom([](const Bajty8& z, int nr) -> std::optional<Bajty8> {
+    panel.uruchom([](const Bajty8&, int nr) -> std::optional<Bajty8> {
         if (nr == 0) return std::nullopt; // the first reply is lost
-        return odpowiedzPanelu(flagiTypu4, z[ramka::offNrFunkcji], {1});
+        return ramki::zapisStrefyPrzyjety;
     });
     t.ustalTypTransmisji(typTransmisji::Zapis);
     t.ustalBlokDanych(pocz, pocz + 1);
@@ -393,8 +384,7 @@ TEST_F(TransmisjaZPanelem, BadRepliesAreCountedByKind) {
         Licznik licznik;
         int typBledu; // data errors only
     };
-    const Bajty8 dobra =
-        odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji, tekst("PSC7800V1.5"));
+    const Bajty8 dobra = ramki::identyfikacja;
     const std::vector<Przypadek> przypadki = {
         {"bad checksum",
          [&] {
@@ -417,13 +407,9 @@ TEST_F(TransmisjaZPanelem, BadRepliesAreCountedByKind) {
              return r;
          },
          Licznik::bledowDanych, typBleduDanych::zlaSuma},
-        {"no panel type",
-         [] {
-             return odpowiedzPanelu(0xE0, ramka::nrOdpowiedziIdentyfikacji, tekst("PSC7800V1.5"));
-         },
-         Licznik::bledowTypuCentrali, 0},
-        {"identity out of pattern",
-         [] { return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji, tekst("PSC")); },
+        {"no panel type", [] { return ramki::identyfikacjaBezTypu; }, Licznik::bledowTypuCentrali,
+         0},
+        {"identity out of pattern", [] { return ramki::identyfikacjaKrotka; },
          Licznik::bledowZakresu, 0},
     };
     panel.uruchom([&](const Bajty8&, int) -> std::optional<Bajty8> {
@@ -462,9 +448,8 @@ TEST_F(TransmisjaZPanelem, BadRepliesAreCountedByKind) {
 }
 
 TEST_F(TransmisjaZPanelem, ThreeWrongPanelTypesGiveCode5) {
-    panel.uruchom([](const Bajty8&, int) -> std::optional<Bajty8> {
-        return odpowiedzPanelu(0x00, ramka::nrOdpowiedziIdentyfikacji, tekst("PSC7800V1.5"));
-    });
+    panel.uruchom(
+        [](const Bajty8&, int) -> std::optional<Bajty8> { return ramki::identyfikacjaTypu0; });
     for (int i = 1; i <= 3; ++i) {
         wyslijTerazTikiem();
         ASSERT_TRUE(czekajAz([&] { return t.podajLicznikBledowTypuCentrali(0) == i; }));
@@ -482,9 +467,7 @@ TEST_F(TransmisjaZPanelem, AReplyArrivingWhileTheRootIsReplacedIsDropped) {
         strefa(i).zapiszBlok(bloki[static_cast<std::size_t>(i)]);
     }
     panel.uruchom([&](const Bajty8& z, int nr) -> std::optional<Bajty8> {
-        if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaIdentyfikacji)
-            return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji,
-                                   tekst("PSC7800V1.5"));
+        if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaIdentyfikacji) return ramki::identyfikacja;
         if (nr == 1) {
             // The second reply waits until the root has been replaced.
             std::unique_lock l(m);
@@ -538,9 +521,8 @@ TEST_F(TransmisjaZPanelem, AReplyArrivingWhileTheRootIsReplacedIsDropped) {
 TEST_F(TransmisjaZPanelem, TheMemoryRangeMayBeEditedWhileTheStatusIsPolled) {
     panel.uruchom([](const Bajty8& z, int) -> std::optional<Bajty8> {
         if (z[ramka::offNrFunkcji] == ramka::nrZapytaniaIdentyfikacji)
-            return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji,
-                                   tekst("PSC7800V1.5 2019"));
-        return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziStanuPamieci, {0, 0, 0, 0x01, 0x2C});
+            return ramki::identyfikacja2019;
+        return ramki::stanPamieci300;
     });
     const auto statusy = [&] {
         std::vector<Bajty8> s;
@@ -579,8 +561,7 @@ TEST_F(TransmisjaZPanelem, TheMemoryRangeMayBeEditedWhileTheStatusIsPolled) {
 // The public entries to the frame handling take the engine's lock, so a caller on another
 // thread does not meet a handler half-way.
 TEST_F(TransmisjaZPanelem, FramesHandedInDirectlyShareTheWorkersLock) {
-    const Bajty8 identyfikacja =
-        odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji, tekst("PSC7800V1.5 2019"));
+    const Bajty8 identyfikacja = ramki::identyfikacja2019;
     panel.uruchom(
         [identyfikacja](const Bajty8&, int) -> std::optional<Bajty8> { return identyfikacja; });
     for (int i = 0; i < 30; ++i) {
@@ -598,10 +579,8 @@ TEST_F(TransmisjaZPanelem, FramesHandedInDirectlyShareTheWorkersLock) {
 // The window closes and reopens the port while the worker keeps sending and reading on it: a
 // request meets either the open device or a refusal, and the run carries on once reopened.
 TEST_F(TransmisjaZPanelem, ThePortMayBeClosedAndReopenedUnderTheWorker) {
-    panel.uruchom([](const Bajty8&, int) -> std::optional<Bajty8> {
-        return odpowiedzPanelu(flagiTypu4, ramka::nrOdpowiedziIdentyfikacji,
-                               tekst("PSC7800V1.5 2019"));
-    });
+    panel.uruchom(
+        [](const Bajty8&, int) -> std::optional<Bajty8> { return ramki::identyfikacja2019; });
     for (int i = 0; i < 20; ++i) {
         wyslijTerazTikiem();
         std::this_thread::sleep_for(std::chrono::milliseconds(i % 4));

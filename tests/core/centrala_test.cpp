@@ -1,15 +1,18 @@
 // The root's own operations and the panel models.
 #include <gtest/gtest.h>
 
+#include "comm/transmisja.h"
 #include "core/plik.h"
-#include "core/uruchomienie.h"
+#include "core/praca_na_centrali.h"
 #include "core/zmiana_centrali.h"
+#include "elements/lines/strefa.h"
 #include "elements/outputs/blc.h"
 #include "elements/outputs/brx.h"
 #include "elements/outputs/brx_lk.h"
 #include "elements/outputs/brx_par.h"
 #include "elements/outputs/brx_pk.h"
 #include "lang/kodowanie.h"
+#include "startup/uruchomienie.h"
 #include "wspolne/otoczenie_testowe.h"
 #include "wspolne/srodowisko.h"
 
@@ -168,6 +171,29 @@ TEST_F(ZmianaCentrali, ExtensionPackagesTravelOnlyWithThe7600) {
     EXPECT_EQ(BrxPar::flagi.przesylanie, 0);
 }
 
+// Records when the work on the root was held and resumed, with the root of that moment.
+struct PracaTestowa : PracaNaCentrali {
+    std::vector<std::string> zdarzenia;
+    void zapisz(const char* co) {
+        zdarzenia.push_back(co + std::to_string(biezacaCentrala->podajTypCentrali()) +
+                            (biezacaCentrala->czyTablicaZbudowana() ? "" : " without a table"));
+    }
+    void wstrzymaj() override { zapisz("held on "); }
+    void wznow() override { zapisz("resumed on "); }
+};
+
+TEST_F(ZmianaCentrali, TheWorkOnTheRootIsHeldWhileTheRootIsReplacedOrRebuilt) {
+    PracaTestowa praca;
+    biezacaCentrala->ustalPrace(&praca);
+    zmienTypCentrali(4, o);
+    EXPECT_EQ(biezacaCentrala->podajPrace(), &praca) << "the new root takes the work over";
+    zmienTypCentrali(4, o); // nothing to replace, nothing held
+    przebudujTabliceCentrali();
+    EXPECT_EQ(praca.zdarzenia,
+              (std::vector<std::string>{"held on 0", "resumed on 4", "held on 4", "resumed on 4"}));
+    biezacaCentrala->ustalPrace(nullptr);
+}
+
 } // namespace
 
 namespace {
@@ -186,6 +212,23 @@ TEST(Uruchomienie, StartsWithTheGenericRootAndPolish) {
     EXPECT_EQ(biezacaCentrala, nullptr);
     EXPECT_EQ(jezyk, nullptr);
     EXPECT_EQ(plik, nullptr);
+}
+
+TEST(Uruchomienie, TheEngineIsHeldWhileTheModelOrTheLanguageChanges) {
+    OtoczenieTestowe o;
+    uruchom(o);
+    EXPECT_EQ(biezacaCentrala->podajPrace(), transmisja);
+    zmienTypCentrali(4, o);
+    EXPECT_EQ(biezacaCentrala->podajPrace(), transmisja);
+    const std::string poczatkowy = biezacaCentrala->strefy[0]->podajKomunikat();
+    biezacaCentrala->strefy[0]->ustalKomunikat("Hala");
+    o.odpowiedzi = {true};
+    jezyk->zmienJezyk("spanish"); // no library: the name stays, the table is made again
+    EXPECT_EQ(o.pytania.size(), 1u);
+    EXPECT_EQ(biezacaCentrala->podajTypCentrali(), 4);
+    EXPECT_EQ(biezacaCentrala->strefy[0]->podajKomunikat(), poczatkowy);
+    EXPECT_FALSE(transmisja->czyWstrzymana());
+    zakoncz();
 }
 
 TEST(UsuwanieTablicyDeathTest, ReleasingAMissingObjectStops) {

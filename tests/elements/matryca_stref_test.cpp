@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "elements/lines/matryca_stref48_64.h"
-#include "elements/lines/matryca_stref_formy.h"
+#include "elements/matrices/matryca_stref48_64.h"
+#include "elements/matrices/matryca_stref_formy.h"
 #include "wspolne/srodowisko.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/element_systemu.h"
 #include "core/globalne.h"
 #include "core/modele.h"
+#include "core/zmiana_centrali.h"
 #include "elements/lines/strefa.h"
 #include "lang/formatowanie.h"
 #include "lang/kodowanie.h"
@@ -125,6 +126,7 @@ protected:
         biezacaCentrala = utworzCentrale(4).release();
         biezacaCentrala->ustawRozmiary();
         biezacaCentrala->budujTabliceElementow();
+        j.ustalPrzebudowe(przebudujTabliceCentrali);
     }
     ~ZmianaJezyka() override {
         delete biezacaCentrala;

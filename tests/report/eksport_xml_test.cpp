@@ -12,10 +12,10 @@
 #include "elements/outputs/ls.h"
 #include "elements/outputs/pk.h"
 #include "katalog_testowy.h"
+#include "lang/utf8_xml.h"
 #include "report/crc32.h"
 #include "report/eksport_xml.h"
 #include "report/modul_centrali.h"
-#include "report/utf8_xml.h"
 #include "wspolne/otoczenie_testowe.h"
 #include "wspolne/srodowisko.h"
 

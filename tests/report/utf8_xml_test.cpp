@@ -1,8 +1,8 @@
 // The conversion of fragment texts to UTF-8 and the checksum of the XML export.
 #include <gtest/gtest.h>
 
+#include "lang/utf8_xml.h"
 #include "report/crc32.h"
-#include "report/utf8_xml.h"
 
 TEST(Crc32, IsTheStandardChecksum) {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);

@@ -1,4 +1,4 @@
-#include "core/uruchomienie.h"
+#include "startup/uruchomienie.h"
 
 #include "comm/port_rs.h"
 #include "comm/transmisja.h"
@@ -18,6 +18,7 @@ void uruchom(Otoczenie& otoczenie) {
     pamiecZdarzen = new PamiecZdarzen();
     jezyk = new Language();
     jezyk->ustalOtoczenie(&otoczenie);
+    jezyk->ustalPrzebudowe(przebudujTabliceCentrali);
     plik = new Plik();
     plik->ustalKatalogProgramu(platform::katalogProgramu());
     plik->ustalKatalogUstawien(platform::katalogUstawien());
@@ -26,12 +27,14 @@ void uruchom(Otoczenie& otoczenie) {
     biezacaCentrala->budujTabliceElementow();
     // The engine idles in the test type; its window [poczPk, poczPk + 1) is never used there.
     transmisja = new Transmisja(*portRS, biezacaCentrala->poczPk, biezacaCentrala->poczPk + 1);
+    biezacaCentrala->ustalPrace(transmisja);
     transmisja->uruchomWatek();
     transmisja->dopalLicznikPonowienia();
 }
 
 void zakoncz() {
     // The worker ends before the port, the memory and the root it works on go.
+    if (biezacaCentrala != nullptr) biezacaCentrala->ustalPrace(nullptr);
     delete transmisja;
     transmisja = nullptr;
     if (portRS != nullptr) portRS->zamknijPort();

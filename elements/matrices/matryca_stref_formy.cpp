@@ -1,4 +1,4 @@
-#include "elements/lines/matryca_stref_formy.h"
+#include "elements/matrices/matryca_stref_formy.h"
 
 #include <array>
 

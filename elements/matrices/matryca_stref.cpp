@@ -1,4 +1,4 @@
-#include "elements/lines/matryca_stref.h"
+#include "elements/matrices/matryca_stref.h"
 
 #include <algorithm>
 

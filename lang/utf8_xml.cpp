@@ -1,9 +1,8 @@
-#include "report/utf8_xml.h"
+#include "lang/utf8_xml.h"
 
 #include <algorithm>
 #include <array>
 
-#include "core/globalne.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
 

@@ -1,4 +1,4 @@
-#include "elements/lines/matryca_stref48_64.h"
+#include "elements/matrices/matryca_stref48_64.h"
 
 int MatrycaStref48_64::wczytaj(std::span<const std::uint8_t> zrodlo) {
     const int wynik = MatrycaStref48::wczytaj(zrodlo);

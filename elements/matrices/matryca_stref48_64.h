@@ -2,7 +2,7 @@
 // zones, which the panel receives as its first zone and 64 bits.
 #pragma once
 
-#include "elements/lines/matryca_stref48.h"
+#include "elements/matrices/matryca_stref48.h"
 
 class MatrycaStref48_64 : public MatrycaStref48 {
 public:

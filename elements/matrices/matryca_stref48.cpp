@@ -1,4 +1,4 @@
-#include "elements/lines/matryca_stref48.h"
+#include "elements/matrices/matryca_stref48.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "elements/lines/matryca_stref.h"
+#include "elements/matrices/matryca_stref.h"
 
 class MatrycaStref48 : public MatrycaStref {
 public:

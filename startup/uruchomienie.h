@@ -1,5 +1,6 @@
-// Start-up and shut-down of the process-wide objects, in their fixed order. Each object is
-// created once and reached through its pointer in core/globalne.h.
+// Start-up and shut-down of the process-wide objects, in their fixed order, and the wiring between
+// them: the engine is the work held while the root is replaced or rebuilt, and a language change
+// rebuilds the root's table. Each object is created once and reached through its pointer.
 #pragma once
 
 class Otoczenie;

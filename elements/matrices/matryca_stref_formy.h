@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "elements/lines/matryca_stref.h"
+#include "elements/matrices/matryca_stref.h"
 
 constexpr int dlugoscFormyPelnej = 64;
 constexpr int strefFormyPelnej = 8 * dlugoscFormyPelnej;
