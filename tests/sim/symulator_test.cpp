@@ -66,6 +66,16 @@ public:
     int fd = -1;
 };
 
+// Whether the simulator of process `pid` still has an announcement: its name alone would not do,
+// since a simulator started meanwhile by another test may be given the same pseudo-terminal.
+bool ogloszony(pid_t pid) {
+    std::error_code e;
+    const std::string przedrostek = std::to_string(pid) + "-";
+    for (const auto& w : std::filesystem::directory_iterator(platform::katalogOgloszenPortow(), e))
+        if (w.path().filename().string().rfind(przedrostek, 0) == 0) return true;
+    return false;
+}
+
 bool naLiscie(const std::string& nazwa) {
     const auto l = platform::listaPortow();
     return std::find(l.begin(), l.end(), nazwa) != l.end();
@@ -91,9 +101,10 @@ TEST(Symulator, OdpowiadaNaPseudoterminaluIZnikaPoSigterm) {
         Klient k(nazwa);
         EXPECT_TRUE(sprawdzRamke(k.zapytaj(0xA4, {0, 0, 1})).czyPrzyjeta());
     }
+    EXPECT_TRUE(ogloszony(s.pid));
     ::kill(s.pid, SIGTERM);
     EXPECT_EQ(s.czekajNaKoniec(), 0);
-    EXPECT_FALSE(naLiscie(nazwa));
+    EXPECT_FALSE(ogloszony(s.pid));
 }
 
 TEST(Symulator, ZnikaPoNOdpowiedziach) {
