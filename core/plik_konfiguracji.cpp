@@ -108,7 +108,8 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie) 
     std::string powod;
     WynikPliku wynik = WynikPliku::ok;
     if (!platform::zapiszPlik(sciezka, dane, &powod)) {
-        otoczenie.blad(komunikatBrakuPliku(sciezka));
+        // The system's reason tells a full disk from a folder without write permission.
+        otoczenie.blad(komunikatBrakuPliku(sciezka) + "\n" + powod);
         wynik = WynikPliku::bladZapisu;
     } else {
         if (plik != nullptr) plik->ustalOstatniKatalog(platform::katalogPliku(sciezka));

@@ -12,3 +12,8 @@ QString naQString(const std::string& bajty);
 QString tekstQ(int numer, const std::string& domyslny = "0");
 // User input in the active language's code page; nothing when a character does not fit it.
 std::optional<std::string> zQString(const QString& tekst);
+// The text of number `numer` for a control whose caption is `obecny`: a language library that
+// lacks the number leaves the caption as it is.
+QString tekstKontrolki(int numer, const QString& obecny);
+// A caption without its accelerator marks, as a screen reader should say it.
+QString bezAkceleratora(QString tekst);
