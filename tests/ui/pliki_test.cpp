@@ -76,12 +76,16 @@ TEST_F(OknaTest, SavedFileReadsBackWithItsNameInTheCaption) {
     EXPECT_EQ(dialogi.zapis, QStringList({"zapisz: " + tekstQ(1036), "pytanie: " + tekstQ(371),
                                           "pytanie: " + tekstQ(371), "otworz: " + tekstQ(1035)}));
 
-    // A cancelled dialog changes nothing.
+    // A cancelled dialog changes nothing; the open command still sets the sub-panel item by the
+    // firmware (sub-panels need 4.0).
     biezacaCentrala->ustalZmiany(1);
+    ASSERT_EQ(biezacaCentrala->odczytajIdentyfikacje("PSC0000V3.7"), 37);
+    EXPECT_TRUE(akcja("CentraleXRM1")->isEnabled());
     akcja("Otwrzzpliku1")->trigger();
     akcja("Zapisdopliku2")->trigger();
     EXPECT_EQ(o.windowTitle(), tytul);
     EXPECT_EQ(biezacaCentrala->podajZmiany(), 1);
+    EXPECT_FALSE(akcja("CentraleXRM1")->isEnabled());
 }
 
 TEST_F(OknaTest, DamagedFileShowsTheFileErrorWindowAndChangesNothing) {
