@@ -27,10 +27,11 @@ Dzwieki::Dzwieki(QObject* rodzic) : QObject(rodzic) {
     koniec = dzwiek("qrc:/dzwieki/koniec.wav", this);
 }
 
+// Played on the thread that owns the sound, whichever thread asks.
 void Dzwieki::bladTransmisji() {
-    if (blad != nullptr) blad->play();
+    if (blad != nullptr) QMetaObject::invokeMethod(blad, &QSoundEffect::play);
 }
 
 void Dzwieki::koniecTransmisji() {
-    if (koniec != nullptr) koniec->play();
+    if (koniec != nullptr) QMetaObject::invokeMethod(koniec, &QSoundEffect::play);
 }

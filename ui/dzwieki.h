@@ -1,5 +1,6 @@
 // The program's two sounds: a transfer error and the end of a transfer. They play without
-// waiting; where there is no sound device the program stays silent and carries on.
+// waiting, whichever thread asks; where there is no sound device the program stays silent and
+// carries on.
 #pragma once
 
 #include <QObject>
