@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -106,9 +107,16 @@ void TWydrukForm::drukujNaDrukarce() {
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setDocName(tekstQ(361));
     if (!dialogi.drukowanie(this, drukarka)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList linie;
     for (const std::string& linia : linieRaportu(*raport)) linie << naQString(linia);
-    drukujLinie(drukarka, tekst->font(), linie);
+    const bool wydrukowano = drukujLinie(drukarka, tekst->font(), linie);
+    QGuiApplication::restoreOverrideCursor();
+    if (wydrukowano) return;
+    // Say so, rather than leave the user waiting for pages that never come.
+    QString opis = tekstQ(39007);
+    if (!drukarka.outputFileName().isEmpty()) opis += '\n' + drukarka.outputFileName();
+    dialogi.blad(this, opis);
 }
 
 void TWydrukForm::zapiszDoPliku() {

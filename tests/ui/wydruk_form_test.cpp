@@ -123,6 +123,16 @@ TEST_F(WydrukFormTest, PrintsPagesByThePageRule) {
     drukuj();
     EXPECT_EQ(d.zapis.back(), "drukowanie");
     EXPECT_FALSE(QFile::exists(pdf));
+
+    // A printer that cannot be started is reported.
+    const QString bezKatalogu = s.sciezka("brak/raport.pdf");
+    d.drukarki.push_back([&](QPrinter& drukarka) {
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(bezKatalogu);
+        return true;
+    });
+    drukuj();
+    EXPECT_EQ(d.zapis.back(), "blad: " + tekstQ(39007) + "\n" + bezKatalogu);
 }
 
 } // namespace
