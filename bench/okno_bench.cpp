@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,7 @@ public:
     QString plikDoZapisu(QWidget*, const QString&, const QString&, const QString&) override {
         return sciezka;
     }
+    bool drukowanie(QWidget*, QPrinter&) override { return false; }
     int wykonaj(QDialog&) override { return QDialog::Rejected; }
 };
 

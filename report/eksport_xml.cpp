@@ -111,12 +111,16 @@ int postepEksportu(int przebieg, int indeks, int liczbaElementow) {
 }
 
 WynikZapisu eksportujXML(Centrala& c, const std::string& nazwaPliku, const PostepEksportu& postep,
-                         Otoczenie* otoczenie) {
+                         Otoczenie* otoczenie, std::string* powod) {
     if (!c.czyTablicaZbudowana()) return WynikZapisu::brakKonfiguracji;
     Wskaznik w(postep);
     w.ustal(0);
     ZapisZastepujacy zapis(nazwaPliku);
-    if (!zapis.czyOtwarty()) return WynikZapisu::nieMoznaUtworzyc;
+    const auto wynik = [&](WynikZapisu z) {
+        if (powod != nullptr) *powod = zapis.podajPowod();
+        return z;
+    };
+    if (!zapis.czyOtwarty()) return wynik(WynikZapisu::nieMoznaUtworzyc);
     WstrzymaniePonawiania wstrzymanie(otoczenie);
     zerujKursory(c);
 
@@ -138,11 +142,11 @@ WynikZapisu eksportujXML(Centrala& c, const std::string& nazwaPliku, const Poste
     d.pisz("</system>");
     d.ustalLiczenieCrc(false);
     d.pisz("<crc>" + kluczXML(d.podajCrc()) + "</crc></setup>");
-    return zapis.zatwierdz();
+    return wynik(zapis.zatwierdz());
 }
 
 WynikZapisu eksportujXML(const std::string& nazwaPliku, const PostepEksportu& postep,
-                         Otoczenie* otoczenie) {
+                         Otoczenie* otoczenie, std::string* powod) {
     if (biezacaCentrala == nullptr) return WynikZapisu::brakKonfiguracji;
-    return eksportujXML(*biezacaCentrala, nazwaPliku, postep, otoczenie);
+    return eksportujXML(*biezacaCentrala, nazwaPliku, postep, otoczenie, powod);
 }

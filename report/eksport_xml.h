@@ -34,9 +34,11 @@ int postepEksportu(int przebieg, int indeks, int liczbaElementow);
 
 // Writes the document of the configuration to `nazwaPliku`. It is written to a temporary file
 // beside it and takes the target's place only when complete, so a failure leaves the target as
-// it was. The protocol engine's retry timer is stopped meanwhile when `otoczenie` is given.
+// it was. The protocol engine's retry timer is stopped meanwhile when `otoczenie` is given. On a
+// failure `powod`, when given, receives the system's reason.
 WynikZapisu eksportujXML(Centrala& centrala, const std::string& nazwaPliku,
-                         const PostepEksportu& postep = {}, Otoczenie* otoczenie = nullptr);
+                         const PostepEksportu& postep = {}, Otoczenie* otoczenie = nullptr,
+                         std::string* powod = nullptr);
 // The same for the current configuration (`biezacaCentrala`).
 WynikZapisu eksportujXML(const std::string& nazwaPliku, const PostepEksportu& postep = {},
-                         Otoczenie* otoczenie = nullptr);
+                         Otoczenie* otoczenie = nullptr, std::string* powod = nullptr);

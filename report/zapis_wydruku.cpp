@@ -11,9 +11,14 @@ std::string tekstPlikuRaportu(std::string_view tekst) {
     return bajty;
 }
 
-WynikZapisu zapiszRaport(const std::string& nazwaPliku, std::string_view tekst) {
+WynikZapisu zapiszRaport(const std::string& nazwaPliku, std::string_view tekst,
+                         std::string* powod) {
     ZapisZastepujacy zapis(nazwaPliku);
-    if (!zapis.czyOtwarty()) return WynikZapisu::nieMoznaUtworzyc;
-    zapis.zapisz(tekstPlikuRaportu(tekst));
-    return zapis.zatwierdz();
+    WynikZapisu wynik = WynikZapisu::nieMoznaUtworzyc;
+    if (zapis.czyOtwarty()) {
+        zapis.zapisz(tekstPlikuRaportu(tekst));
+        wynik = zapis.zatwierdz();
+    }
+    if (powod != nullptr) *powod = zapis.podajPowod();
+    return wynik;
 }

@@ -9,5 +9,7 @@
 
 // The file's bytes for a report text.
 std::string tekstPlikuRaportu(std::string_view tekst);
-// Writes them to `nazwaPliku` (replaced only when written whole).
-WynikZapisu zapiszRaport(const std::string& nazwaPliku, std::string_view tekst);
+// Writes them to `nazwaPliku` (replaced only when written whole). On a failure `powod`, when
+// given, receives the system's reason.
+WynikZapisu zapiszRaport(const std::string& nazwaPliku, std::string_view tekst,
+                         std::string* powod = nullptr);

@@ -1,5 +1,6 @@
 #include "report/zapis_zastepujacy.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -19,7 +20,10 @@ ZapisZastepujacy::ZapisZastepujacy(std::string c) : cel(std::move(c)) {
                          .string();
         plik = std::fopen(tymczasowy.c_str(), "wbx");
     }
-    if (plik == nullptr) tymczasowy.clear();
+    if (plik == nullptr) {
+        powod = std::generic_category().message(errno);
+        tymczasowy.clear();
+    }
 }
 
 ZapisZastepujacy::~ZapisZastepujacy() {
@@ -38,14 +42,17 @@ void ZapisZastepujacy::porzuc() {
 
 bool ZapisZastepujacy::zapisz(std::string_view bajty) {
     if (plik == nullptr || blad) return false;
-    if (!bajty.empty() && std::fwrite(bajty.data(), 1, bajty.size(), plik) != bajty.size())
+    if (!bajty.empty() && std::fwrite(bajty.data(), 1, bajty.size(), plik) != bajty.size()) {
         blad = true;
+        powod = std::generic_category().message(errno);
+    }
     return !blad;
 }
 
 WynikZapisu ZapisZastepujacy::zatwierdz() {
     if (plik == nullptr) return WynikZapisu::nieMoznaUtworzyc;
     const bool zamkniety = std::fclose(plik) == 0;
+    if (!zamkniety && !blad) powod = std::generic_category().message(errno);
     plik = nullptr;
     if (blad || !zamkniety) {
         porzuc();
@@ -54,6 +61,7 @@ WynikZapisu ZapisZastepujacy::zatwierdz() {
     std::error_code e;
     std::filesystem::rename(tymczasowy, cel, e);
     if (e) {
+        powod = e.message();
         porzuc();
         return WynikZapisu::nieMoznaZastapic;
     }

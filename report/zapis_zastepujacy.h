@@ -28,6 +28,9 @@ public:
     bool zapisz(std::string_view bajty);
     // Closes the temporary file and renames it over the target.
     WynikZapisu zatwierdz();
+    // Why the file could not be created, written or put in place: the system's own message;
+    // empty while nothing failed.
+    const std::string& podajPowod() const { return powod; }
 
 private:
     void porzuc();
@@ -36,4 +39,5 @@ private:
     std::string tymczasowy;
     std::FILE* plik = nullptr;
     bool blad = false;
+    std::string powod;
 };

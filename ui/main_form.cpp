@@ -8,12 +8,17 @@
 #include "core/zmiana_centrali.h"
 #include "lang/language.h"
 #include "platform/katalogi.h"
+#include "ui/about_form.h"
+#include "ui/eksport_xml_okno.h"
 #include "ui/etykieta_centrali.h"
 #include "ui/otoczenie_okien.h"
 #include "ui/polecenia_plikow.h"
+#include "ui/postep_xml_form.h"
 #include "ui/przyjecie_centrali.h"
+#include "ui/raport_form.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
+#include "ui/wersja_form.h"
 #include "ui/wybor_centrali_form.h"
 #include "ui/zapisz_form.h"
 
@@ -53,6 +58,7 @@ TMainForm::TMainForm(QWidget* rodzic, UslugiDialogow& d, OtoczenieOkien* o)
     }
     otoczenie.ustalOknoGlowne(this);
     polecenia = std::make_unique<PoleceniaPlikow>(this, otoczenie);
+    postepXml = std::make_unique<TPostepXMLForm>(this);
 
     NazwaPanel->setObjectName(QStringLiteral("NazwaPanel"));
     NazwaPanel->setAlignment(Qt::AlignCenter);
@@ -378,8 +384,22 @@ void TMainForm::powitanie() {
     przyjmijCentrale(false, this, otoczenie);
 }
 
-// The windows of these four commands are wired in when they land.
-void TMainForm::naEksportXml() {} // XML export with its progress window
-void TMainForm::naWydruk() {}     // printout choice window
-void TMainForm::naOProgramie() {} // about window, modal
-void TMainForm::naWersje() {}     // program version window
+void TMainForm::naEksportXml() {
+    eksportujXML(this, dialogi, *postepXml, otoczenie);
+}
+
+void TMainForm::naWydruk() {
+    // Kept for the run, so the ticks stay from the last use.
+    if (!raport) raport = std::make_unique<TRaportForm>(dialogi, this);
+    dialogi.wykonaj(*raport);
+}
+
+void TMainForm::naOProgramie() {
+    TAboutForm okno(this);
+    dialogi.wykonaj(okno);
+}
+
+void TMainForm::naWersje() {
+    TWersjaForm okno(this);
+    dialogi.wykonaj(okno);
+}

@@ -15,6 +15,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class TPostepXMLForm;
+class TRaportForm;
 class UslugiDialogow;
 
 class TMainForm : public QMainWindow {
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<OtoczenieOkien> wlasneOtoczenie;
     OtoczenieOkien& otoczenie;
     std::unique_ptr<PoleceniaPlikow> polecenia;
+    std::unique_ptr<TPostepXMLForm> postepXml;
+    std::unique_ptr<TRaportForm> raport;
     QLabel* NazwaPanel;
     std::array<QLabel*, 4> panele{};
     QTimer* OdswiezTimer;

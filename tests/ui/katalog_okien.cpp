@@ -1,0 +1,72 @@
+#include "katalog_okien.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+
+#include "core/centrala.h"
+#include "core/globalne.h"
+#include "core/modele.h"
+#include "report/flagi_wydruku.h"
+#include "ui/about_form.h"
+#include "ui/postep_xml_form.h"
+#include "ui/raport_form.h"
+#include "ui/wersja_form.h"
+#include "ui/wydruk_form.h"
+#include "wspolne/konfiguracja_pelna.h"
+
+KontekstOkien::KontekstOkien() : c(utworzCentrale(4)) {
+    jezyk = &j;
+    plik = &p;
+    p.ustalKatalogProgramu(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    biezacaCentrala = c.get();
+    c->ustawRozmiary();
+    c->budujTabliceElementow();
+    wypelnijKonfiguracje(*c);
+}
+
+KontekstOkien::~KontekstOkien() {
+    biezacaCentrala = nullptr;
+    plik = nullptr;
+    jezyk = nullptr;
+}
+
+namespace {
+
+template <class Okno>
+std::unique_ptr<QWidget> zwykle(KontekstOkien&) {
+    return std::make_unique<Okno>();
+}
+
+std::unique_ptr<QWidget> raport(KontekstOkien& k) {
+    auto okno = std::make_unique<TRaportForm>(k.dialogi());
+    for (const char* nazwa : {"StrefyCheckBox", "WioCheckBox", "PkCheckBox"})
+        okno->findChild<QAbstractButton*>(nazwa)->setChecked(true);
+    return okno;
+}
+
+std::unique_ptr<QWidget> wydruk(KontekstOkien& k) {
+    WyborWydruku w;
+    w.zaznaczWszystkie(true);
+    ustalFlagiDrukowania(w);
+    return std::make_unique<TWydrukForm>(k.dialogi());
+}
+
+std::unique_ptr<QWidget> postepXML(KontekstOkien&) {
+    auto okno = std::make_unique<TPostepXMLForm>();
+    okno->ustalPostep(40);
+    return okno;
+}
+
+} // namespace
+
+const std::vector<OpisOkna>& katalogOkien() {
+    static const std::vector<OpisOkna> okna = {
+        {"TAboutForm", zwykle<TAboutForm>},
+        {"TWersjaForm", zwykle<TWersjaForm>},
+        {"TRaportForm", raport},
+        {"TWydrukForm", wydruk},
+        {"TPostepXMLForm", postepXML},
+    };
+    return okna;
+}
