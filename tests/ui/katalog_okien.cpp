@@ -9,10 +9,16 @@
 #include "core/modele.h"
 #include "report/flagi_wydruku.h"
 #include "ui/about_form.h"
+#include "ui/blad_danych_form.h"
+#include "ui/blad_pliku_form.h"
+#include "ui/main_form.h"
 #include "ui/postep_xml_form.h"
 #include "ui/raport_form.h"
 #include "ui/wersja_form.h"
+#include "ui/wybor_centrali_form.h"
+#include "ui/wybor_lang_form.h"
 #include "ui/wydruk_form.h"
+#include "ui/zapisz_form.h"
 #include "wspolne/konfiguracja_pelna.h"
 
 KontekstOkien::KontekstOkien() : c(utworzCentrale(4)) {
@@ -58,15 +64,39 @@ std::unique_ptr<QWidget> postepXML(KontekstOkien&) {
     return okno;
 }
 
+std::unique_ptr<QWidget> oknoGlowne(KontekstOkien& k) {
+    auto okno = std::make_unique<TMainForm>(nullptr, k.dialogi());
+    okno->ustalPierwszaAktywacje(false);
+    okno->resize(900, 500);
+    return okno;
+}
+
+std::unique_ptr<QWidget> bladDanych(KontekstOkien&) {
+    auto okno = std::make_unique<TBladDanychForm>();
+    okno->ustalElement(QStringLiteral("Strefa nr 12"), true);
+    return okno;
+}
+
+std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
+    return std::make_unique<TWyborLangForm>(
+        nullptr, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
 } // namespace
 
 const std::vector<OpisOkna>& katalogOkien() {
     static const std::vector<OpisOkna> okna = {
+        {"TMainForm", oknoGlowne},
         {"TAboutForm", zwykle<TAboutForm>},
         {"TWersjaForm", zwykle<TWersjaForm>},
         {"TRaportForm", raport},
         {"TWydrukForm", wydruk},
         {"TPostepXMLForm", postepXML},
+        {"TWyborCentraliForm", zwykle<TWyborCentraliForm>},
+        {"TWyborLangForm", wyborJezyka},
+        {"TBladDanychForm", bladDanych},
+        {"TBladPlikuForm", zwykle<TBladPlikuForm>},
+        {"TZapiszForm", zwykle<TZapiszForm>},
     };
     return okna;
 }

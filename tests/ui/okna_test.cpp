@@ -47,7 +47,8 @@ TEST(Okna, EveryControlHasAnAccessibleName) {
         auto okno = opis.utworz(kontekst);
         okno->show();
         for (QWidget* w : okno->findChildren<QWidget*>()) {
-            if (!czyKontrolka(w)) continue;
+            // Qt's own helpers (the menu bar's overflow button) are not ours to name.
+            if (!czyKontrolka(w) || w->objectName().startsWith("qt_")) continue;
             QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(dostep, nullptr);
             EXPECT_FALSE(dostep->text(QAccessible::Name).trimmed().isEmpty())
