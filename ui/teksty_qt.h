@@ -6,9 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "lang/formatowanie.h"
+
 // Core bytes in the active language's code page, as shown.
 QString naQString(const std::string& bajty);
 // The text of number `numer` of the active language, as shown.
 QString tekstQ(int numer, const std::string& domyslny = "0");
 // User input in the active language's code page; nothing when a character does not fit it.
 std::optional<std::string> zQString(const QString& tekst);
+
+// Template `numer` of the active language filled with the arguments, as shown (callers pass int
+// for the numeric conversions and const char* for %s).
+template <class... Argumenty>
+QString formatujQ(int numer, Argumenty... argumenty) {
+    return naQString(formatujTekst(numer, argumenty...));
+}
