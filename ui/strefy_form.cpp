@@ -49,6 +49,8 @@ TStrefyForm::TStrefyForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora
 
     nawigator = new NawigatorNumerow({0, 3002, 3009, 3008, 3010}, this);
     nawigator->setObjectName("NawigatorStref");
+    nawigator->listaNumerow()->setObjectName("NumerStrefyComboBox");
+    nawigator->filtr()->setObjectName("TylkoNiepusteCheckBox");
 
     grupaKomunikatu = new QGroupBox(tekstQ(3005), this);
     komunikat = new WidokKomunikatu(2, grupaKomunikatu);

@@ -45,10 +45,10 @@ TEST(StrefyForm, NonEmptyFilterWithNoDetectionPointsListsNothingAndDisablesAll) 
     DialogiSkryptowane d;
     TStrefyForm okno(nullptr, d);
     EXPECT_EQ(okno.podajBiezacaStrefe(), 1);
-    EXPECT_EQ(okno.findChild<QComboBox*>("NumerComboBox")->count(), 1024);
-    okno.findChild<QCheckBox*>("FiltrCheckBox")->setChecked(true);
+    EXPECT_EQ(okno.findChild<QComboBox*>("NumerStrefyComboBox")->count(), 1024);
+    okno.findChild<QCheckBox*>("TylkoNiepusteCheckBox")->setChecked(true);
     EXPECT_EQ(okno.podajBiezacaStrefe(), 0);
-    EXPECT_EQ(okno.findChild<QComboBox*>("NumerComboBox")->count(), 0);
+    EXPECT_EQ(okno.findChild<QComboBox*>("NumerStrefyComboBox")->count(), 0);
     for (auto* g : okno.findChildren<QGroupBox*>())
         EXPECT_FALSE(g->isEnabled()) << g->title().toStdString();
     EXPECT_EQ(okno.findChild<QPlainTextEdit*>("KomunikatMemo")->toPlainText(),
@@ -71,8 +71,9 @@ TEST(StrefyForm, DetectionPointsAndTheNonEmptyFilter) {
     deklaruj(3, 1, 2, 700);
     DialogiSkryptowane d;
     TStrefyForm okno(nullptr, d);
-    okno.findChild<QCheckBox*>("FiltrCheckBox")->setChecked(true);
-    EXPECT_EQ(pozycje(okno.findChild<QComboBox*>("NumerComboBox")), QStringList({"40", "700"}));
+    okno.findChild<QCheckBox*>("TylkoNiepusteCheckBox")->setChecked(true);
+    EXPECT_EQ(pozycje(okno.findChild<QComboBox*>("NumerStrefyComboBox")),
+              QStringList({"40", "700"}));
     EXPECT_EQ(okno.podajBiezacaStrefe(), 40);
     auto* lista = okno.findChild<QListWidget*>("ElementyListBox");
     ASSERT_EQ(lista->count(), 2);
@@ -90,7 +91,7 @@ TEST(StrefyForm, The7600OffersVariants13To16InItsFirstFourZones) {
     Srodowisko s(3);
     DialogiSkryptowane d;
     TStrefyForm okno(nullptr, d);
-    auto* numer = okno.findChild<QComboBox*>("NumerComboBox");
+    auto* numer = okno.findChild<QComboBox*>("NumerStrefyComboBox");
     auto* wariant = okno.findChild<QComboBox*>("WariantComboBox");
     wpisz(numer, "2");
     EXPECT_EQ(pozycje(wariant), liczby(13, 16));
@@ -121,7 +122,7 @@ TEST(StrefyForm, MessageAndVariantReachTheZonesOnlyOnOk) {
     Srodowisko s(4);
     DialogiSkryptowane d;
     auto zmien = [&](TStrefyForm& okno) {
-        wpisz(okno.findChild<QComboBox*>("NumerComboBox"), "12");
+        wpisz(okno.findChild<QComboBox*>("NumerStrefyComboBox"), "12");
         okno.findChild<QComboBox*>("WariantComboBox")->activated(8); // variant 9
         d.okna.push_back([](QDialog& o) {
             auto* pole = o.findChild<QLineEdit*>("KomPart1Edit");
