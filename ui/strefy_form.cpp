@@ -44,6 +44,7 @@ TStrefyForm::TStrefyForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora
         auto k = std::make_unique<Strefa>(n);
         k->ustalWariant(zywa.podajWariant());
         k->ustalKomunikat(*zywa.podajOpis(0));
+        poczatkowe.emplace_back(k->podajWariant(), k->podajKomunikat());
         kopie.push_back(std::move(k));
     }
 
@@ -235,10 +236,13 @@ void TStrefyForm::modyfikuj() {
 void TStrefyForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
     for (int n = 1; n <= c.liczbaStref; ++n) {
+        // Only what the user changed is written: a zone left alone keeps its record exactly,
+        // whatever bytes its message was read with.
         Strefa& zywa = *c.strefy[static_cast<std::size_t>(n - 1)];
         const Strefa& k = *kopia(n);
-        zywa.ustalWariant(k.podajWariant());
-        zywa.ustalKomunikat(k.podajKomunikat());
+        const auto& [wariant, komunikat] = poczatkowe[static_cast<std::size_t>(n - 1)];
+        if (k.podajWariant() != wariant) zywa.ustalWariant(k.podajWariant());
+        if (k.podajKomunikat() != komunikat) zywa.ustalKomunikat(k.podajKomunikat());
     }
 }
 

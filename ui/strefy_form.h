@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/okno_edytora.h"
@@ -48,6 +50,7 @@ private:
     std::vector<int> warianty(int strefa) const;
 
     std::vector<std::unique_ptr<Strefa>> kopie;
+    std::vector<std::pair<int, std::string>> poczatkowe; // each copy's variant and message as made
     std::vector<int> biezaceWarianty;
     std::vector<int> liczbyPunktow; // detection points per zone, taken for the filter
     NawigatorNumerow* nawigator = nullptr;
