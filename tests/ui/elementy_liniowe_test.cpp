@@ -367,3 +367,35 @@ TEST_F(ElementyLiniowe, FocusFollowsTheWindowTopToBottom) {
                 << w->objectName().toStdString();
     }
 }
+
+// The settings of the other devices go to their bits of the mode byte.
+TEST_F(ElementyLiniowe, DeviceAndSounderSettingsReachTheModeByte) {
+    deklaruj(s.c(), 4, 1, 66, 2);  // WMI
+    deklaruj(s.c(), 4, 2, 80, 1);  // HRN; the empty address's mode 1 is carried over
+    deklaruj(s.c(), 4, 3, 87, 1);  // HLT-101 likewise
+    deklaruj(s.c(), 4, 4, 103, 0); // XRM: the logical number only
+    otworz();
+    idz(4, 1);
+    pole<QComboBox>(*okno, "SposobWmi5ComboBox")->activated(1);
+    pole<QComboBox>(*okno, "SposobWmi1ComboBox")->activated(1);
+    nastepny();
+    EXPECT_FALSE(pole<QWidget>(*okno, "SposobWmi1ComboBox")->isVisibleTo(okno.get()));
+    EXPECT_TRUE(pole<QWidget>(*okno, "WzorDzwiekuComboBox")->isVisibleTo(okno.get()));
+    pole<QComboBox>(*okno, "WzorDzwiekuComboBox")->activated(2);
+    pole<QCheckBox>(*okno, "ZasilanieBateryjneCheckBox")->click();
+    nastepny();
+    EXPECT_FALSE(pole<QWidget>(*okno, "WzorDzwiekuComboBox")->isVisibleTo(okno.get()));
+    pole<QComboBox>(*okno, "SekwencjaComboBox")->activated(15);
+    pole<QComboBox>(*okno, "GlosnoscComboBox")->activated(0);
+    pole<QCheckBox>(*okno, "ZasilanieZewnetrzneCheckBox")->click();
+    nastepny();
+    EXPECT_FALSE(pole<QWidget>(*okno, "PanelSygnalizatora")->isVisibleTo(okno.get()));
+    wpisz(pole<QComboBox>(*okno, "NumerLogicznyComboBox"), QString::number(s.c().liczbaXrm + 1));
+    EXPECT_EQ(pole<QComboBox>(*okno, "NumerLogicznyComboBox")->currentText(), "");
+    wpisz(pole<QComboBox>(*okno, "NumerLogicznyComboBox"), QString::number(s.c().liczbaXrm));
+    pole<QPushButton>(*okno, "OkButton")->click();
+    EXPECT_EQ(element(s.c(), 4, 1).podajTyp().podajTryb(), 0x11);
+    EXPECT_EQ(element(s.c(), 4, 2).podajTyp().podajTryb(), 0x40 | 3);
+    EXPECT_EQ(element(s.c(), 4, 3).podajTyp().podajTryb(), 0x80 | 0x10 | 15);
+    EXPECT_EQ(element(s.c(), 4, 4).podajTyp().podajNumer(), s.c().liczbaXrm);
+}
