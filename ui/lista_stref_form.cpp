@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -96,7 +97,10 @@ TListaStrefForm::TListaStrefForm(QWidget* rodzic, UslugiDialogow& dialogi, Stos&
     siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka->verticalHeader()->hide();
     siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 6);
-    siatka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the widest texts, not from measuring thousands of rows.
+    const QFontMetrics miary(siatka->font());
+    siatka->setColumnWidth(0, miary.horizontalAdvance(QStringLiteral("000000")) + 12);
+    siatka->setColumnWidth(1, miary.horizontalAdvance(tekstQ(391) + "00") + 12);
     siatka->horizontalHeader()->setStretchLastSection(true);
     siatka->setMinimumSize(320, 420);
 
@@ -105,6 +109,9 @@ TListaStrefForm::TListaStrefForm(QWidget* rodzic, UslugiDialogow& dialogi, Stos&
     kLabel = new QLabel(tekstQ(44003), this);
     kCombo = new QComboBox(this);
     kCombo->setObjectName("KComboBox");
+    kCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kCombo->setMinimumContentsLength(5);
+    kCombo->setMaxVisibleItems(20);
     kLabel->setBuddy(kCombo);
     kCombo->setAccessibleName(kLabel->text());
     pracaWSieci = new QCheckBox(tekstQ(44004), this);

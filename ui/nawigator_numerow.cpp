@@ -20,6 +20,9 @@ QComboBox* listaLiczb(const QString& nazwa, QWidget* rodzic) {
     k->setEditable(true);
     k->setInsertPolicy(QComboBox::NoInsert);
     k->setCompleter(nullptr); // a typed number is taken as typed, never completed to another
+    // Sized for five digits rather than by measuring up to a thousand entries.
+    k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    k->setMinimumContentsLength(5);
     k->setMaxVisibleItems(20);
     return k;
 }

@@ -24,6 +24,9 @@ QComboBox* listaLiczb(const char* nazwa, QWidget* rodzic) {
     k->setEditable(true);
     k->setInsertPolicy(QComboBox::NoInsert);
     k->setCompleter(nullptr);
+    // Sized for five digits rather than by measuring up to a thousand entries.
+    k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    k->setMinimumContentsLength(5);
     return k;
 }
 

@@ -79,6 +79,9 @@ ObszarUrzadzenia::ObszarUrzadzenia(std::function<Element*()> biezacyElement, QWi
     numer->setEditable(true);
     numer->setInsertPolicy(QComboBox::NoInsert);
     numer->setCompleter(nullptr);
+    // Sized for five digits rather than by measuring up to a thousand entries.
+    numer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    numer->setMinimumContentsLength(5);
     numer->setMaxVisibleItems(20);
     wiersz(uklad, 0, 42025, numer, this);
 

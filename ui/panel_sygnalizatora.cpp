@@ -20,48 +20,39 @@ QComboBox* lista(const char* nazwa, const QStringList& pozycje, QWidget* rodzic)
     return k;
 }
 
-// A list with its label in one row of a grid.
-void wiersz(QGridLayout* uklad, int w, int nrTekstu, QComboBox* k, QWidget* rodzic) {
+// A setting with its label in one row of a grid; the label.
+QLabel* wiersz(QGridLayout* uklad, int w, int nrTekstu, QWidget* pole, QWidget* rodzic) {
     auto* e = new QLabel(tekstQ(nrTekstu), rodzic);
-    e->setBuddy(k);
-    k->setAccessibleName(e->text());
+    e->setBuddy(pole);
+    pole->setAccessibleName(e->text());
     uklad->addWidget(e, w, 0);
-    uklad->addWidget(k, w, 1, Qt::AlignLeft);
+    uklad->addWidget(pole, w, 1, Qt::AlignLeft);
+    return e;
 }
 
 } // namespace
 
 PanelSygnalizatora::PanelSygnalizatora(std::function<Element*()> biezacyElement, QWidget* rodzic)
     : QWidget(rodzic), biezacy(std::move(biezacyElement)) {
-    czescHrn = new QWidget(this);
-    auto* ukladHrn = new QGridLayout(czescHrn);
-    ukladHrn->setContentsMargins(0, 0, 0, 0);
-    wzor = lista("WzorDzwiekuComboBox", {tekstQ(42056), tekstQ(42057), tekstQ(42058)}, czescHrn);
-    wiersz(ukladHrn, 0, 42055, wzor, czescHrn);
-
-    czescHva = new QWidget(this);
-    auto* ukladHva = new QGridLayout(czescHva);
-    ukladHva->setContentsMargins(0, 0, 0, 0);
-    QStringList sekwencje;
-    for (int s = 1; s <= 16; ++s) sekwencje << QString::number(s);
-    sekwencja = lista("SekwencjaComboBox", sekwencje, czescHva);
-    glosnosc = lista("GlosnoscComboBox", {"1", "2", "3"}, czescHva);
-    wiersz(ukladHva, 0, 42061, sekwencja, czescHva);
-    wiersz(ukladHva, 1, 42062, glosnosc, czescHva);
-
-    zasilanieBateryjne = new QCheckBox(tekstQ(42059), this);
-    zasilanieBateryjne->setObjectName("ZasilanieBateryjneCheckBox");
-    zasilanieZewnetrzne = new QCheckBox(tekstQ(42060), this);
-    zasilanieZewnetrzne->setObjectName("ZasilanieZewnetrzneCheckBox");
-    zasilanieBateryjne->setLayoutDirection(Qt::RightToLeft); // the box after its caption
-    zasilanieZewnetrzne->setLayoutDirection(Qt::RightToLeft);
-
+    // One grid, so that every setting lines up under the others; rows of the other sounder kind
+    // are hidden.
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(czescHrn, 0, 0, Qt::AlignLeft);
-    uklad->addWidget(czescHva, 1, 0, Qt::AlignLeft);
-    uklad->addWidget(zasilanieBateryjne, 2, 0, Qt::AlignLeft);
-    uklad->addWidget(zasilanieZewnetrzne, 3, 0, Qt::AlignLeft);
+    wzor = lista("WzorDzwiekuComboBox", {tekstQ(42056), tekstQ(42057), tekstQ(42058)}, this);
+    QStringList sekwencje;
+    for (int s = 1; s <= 16; ++s) sekwencje << QString::number(s);
+    sekwencja = lista("SekwencjaComboBox", sekwencje, this);
+    glosnosc = lista("GlosnoscComboBox", {"1", "2", "3"}, this);
+    zasilanieBateryjne = new QCheckBox(this);
+    zasilanieBateryjne->setObjectName("ZasilanieBateryjneCheckBox");
+    zasilanieZewnetrzne = new QCheckBox(this);
+    zasilanieZewnetrzne->setObjectName("ZasilanieZewnetrzneCheckBox");
+    wierszeHrn = {wiersz(uklad, 0, 42055, wzor, this), wzor};
+    wierszeHva = {wiersz(uklad, 1, 42061, sekwencja, this), sekwencja,
+                  wiersz(uklad, 2, 42062, glosnosc, this), glosnosc};
+    wiersz(uklad, 3, 42059, zasilanieBateryjne, this);
+    wiersz(uklad, 4, 42060, zasilanieZewnetrzne, this);
+    uklad->setColumnStretch(2, 1);
 
     powiazania = new PowiazaniaPol(this);
     auto typ = [this]() -> TypElementu* {
@@ -92,7 +83,7 @@ PanelSygnalizatora::PanelSygnalizatora(std::function<Element*()> biezacyElement,
 void PanelSygnalizatora::pokaz() {
     const Element* e = biezacy();
     const bool hrn = e != nullptr && e->podajTyp().podajKod() == kodHrn;
-    czescHrn->setVisible(hrn);
-    czescHva->setVisible(!hrn);
+    for (QWidget* w : wierszeHrn) w->setVisible(hrn);
+    for (QWidget* w : wierszeHva) w->setVisible(!hrn);
     powiazania->odswiez();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class Element;
 class PowiazaniaPol;
@@ -22,8 +23,8 @@ public:
 private:
     std::function<Element*()> biezacy;
     PowiazaniaPol* powiazania = nullptr;
-    QWidget* czescHrn = nullptr;
-    QWidget* czescHva = nullptr;
+    std::vector<QWidget*> wierszeHrn; // labels and lists of the HRN's rows
+    std::vector<QWidget*> wierszeHva;
     QComboBox* wzor = nullptr;
     QComboBox* sekwencja = nullptr;
     QComboBox* glosnosc = nullptr;

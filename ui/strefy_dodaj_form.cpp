@@ -65,6 +65,7 @@ TStrefyDodajForm::TStrefyDodajForm(QWidget* rodzic) : QDialog(rodzic) {
     uklad->addWidget(grupaWariantu);
     uklad->addWidget(grupaElementow, 1);
     uklad->addLayout(przyciski);
+    setMinimumWidth(420);
     resize(420, 480);
 }
 
