@@ -399,3 +399,29 @@ TEST_F(ElementyLiniowe, DeviceAndSounderSettingsReachTheModeByte) {
     EXPECT_EQ(element(s.c(), 4, 3).podajTyp().podajTryb(), 0x80 | 0x10 | 15);
     EXPECT_EQ(element(s.c(), 4, 4).podajTyp().podajNumer(), s.c().liczbaXrm);
 }
+
+// With no element chosen (a number typed outside the line) there is nothing to check: OK and
+// the buttons still work, and what was left behind was checked on the way out.
+TEST_F(ElementyLiniowe, NoCurrentElementBlocksNeitherOkNorNavigation) {
+    deklaruj(s.c(), 1, 7, 65, 2);
+    deklaruj(s.c(), 1, 8, 65, 2);
+    otworz();
+    idz(1, 8);
+    dialogi.okna.push_back(ostrzezenia.odpowiedz(false));
+    wpisz(pole<QComboBox>(*okno, "ElementComboBox"), "500"); // checked first: stays on 8
+    EXPECT_EQ(gdzie(), std::make_pair(1, 8));
+    dialogi.okna.push_back(ostrzezenia.odpowiedz(true));
+    wpisz(pole<QComboBox>(*okno, "ElementComboBox"), "500");
+    EXPECT_EQ(gdzie(), std::make_pair(0, 0));
+    EXPECT_FALSE(pole<QComboBox>(*okno, "TypComboBox")->isEnabled());
+    EXPECT_EQ(pole<QLineEdit>(*okno, "NrFabrycznyEdit")->text(), "000000000000");
+    nastepny();
+    EXPECT_EQ(gdzie(), std::make_pair(1, 1));
+    wpisz(pole<QComboBox>(*okno, "LiniaComboBox"), "9");
+    EXPECT_EQ(gdzie(), std::make_pair(0, 0));
+    pole<QPushButton>(*okno, "OkButton")->click();
+    EXPECT_EQ(okno->result(), QDialog::Accepted);
+    EXPECT_EQ(element(s.c(), 1, 7).podajTyp().podajNumer(), 0);
+    EXPECT_EQ(element(s.c(), 1, 8).podajTyp().podajNumer(), 2);
+    EXPECT_EQ(ostrzezenia.teksty.size(), 2);
+}
