@@ -10,12 +10,14 @@
 #include "platform/katalogi.h"
 #include "ui/about_form.h"
 #include "ui/eksport_xml_okno.h"
+#include "ui/elementy_liniowe_form.h"
 #include "ui/etykieta_centrali.h"
 #include "ui/otoczenie_okien.h"
 #include "ui/polecenia_plikow.h"
 #include "ui/postep_xml_form.h"
 #include "ui/przyjecie_centrali.h"
 #include "ui/raport_form.h"
+#include "ui/strefy_form.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 #include "ui/wersja_form.h"
@@ -142,8 +144,10 @@ void TMainForm::zbudujMenu() {
     m->addSeparator();
     dodajPozycje(m, "PakietyBRX1", 1010);
     m->addSeparator();
-    dodajPozycje(m, "Elementyliniowe1", 1011);
-    dodajPozycje(m, "Strefy1", 1012);
+    connect(dodajPozycje(m, "Elementyliniowe1", 1011), &QAction::triggered, this,
+            [this] { TElementyLinioweForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "Strefy1", 1012), &QAction::triggered, this,
+            [this] { TStrefyForm::otworz(this, dialogi); });
     dodajPozycje(m, "ElementyWIO1", 1013);
     dodajPozycje(m, "ElementyWOU1", 1014);
     dodajPozycje(m, "ElementyWMI1", 1015);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "lang/formatowanie.h"
+
 // Core bytes in the active language's code page, as shown.
 QString naQString(const std::string& bajty);
 // The text of number `numer` of the active language, as shown.
@@ -17,3 +19,10 @@ std::optional<std::string> zQString(const QString& tekst);
 QString tekstKontrolki(int numer, const QString& obecny);
 // A caption without its accelerator marks, as a screen reader should say it.
 QString bezAkceleratora(QString tekst);
+
+// Template `numer` of the active language filled with the arguments, as shown (callers pass int
+// for the numeric conversions and const char* for %s).
+template <class... Argumenty>
+QString formatujQ(int numer, Argumenty... argumenty) {
+    return naQString(formatujTekst(numer, argumenty...));
+}

@@ -7,13 +7,21 @@
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/modele.h"
+#include "elements/lines/strefa.h"
+#include "elements/outputs/stos.h"
 #include "report/flagi_wydruku.h"
 #include "ui/about_form.h"
 #include "ui/blad_danych_form.h"
 #include "ui/blad_pliku_form.h"
+#include "ui/elementy_liniowe_form.h"
+#include "ui/komunikat_form.h"
+#include "ui/lista_stref_form.h"
 #include "ui/main_form.h"
 #include "ui/postep_xml_form.h"
+#include "ui/powt_nr_logiczny_form.h"
 #include "ui/raport_form.h"
+#include "ui/strefy_dodaj_form.h"
+#include "ui/strefy_form.h"
 #include "ui/wersja_form.h"
 #include "ui/wybor_centrali_form.h"
 #include "ui/wybor_lang_form.h"
@@ -82,6 +90,44 @@ std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
         nullptr, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
+std::unique_ptr<QWidget> elementyLiniowe(KontekstOkien& k) {
+    return std::make_unique<TElementyLinioweForm>(nullptr, k.dialogi());
+}
+
+std::unique_ptr<QWidget> powtNrLogiczny(KontekstOkien&) {
+    auto okno = std::make_unique<TPowtNrLogicznyForm>();
+    okno->ustal(3, "WIO-201", 1, 1);
+    return okno;
+}
+
+std::unique_ptr<QWidget> strefy(KontekstOkien& k) {
+    return std::make_unique<TStrefyForm>(nullptr, k.dialogi());
+}
+
+std::unique_ptr<QWidget> komunikat(KontekstOkien&) {
+    auto okno = std::make_unique<TKomunikatForm>();
+    okno->ustalRodzajKomunikatu(TKomunikatForm::komunikatStrefy);
+    okno->ustalNrObiektu(1);
+    okno->ustalStrefe(biezacaCentrala->strefy[0]);
+    okno->wczytaj();
+    return okno;
+}
+
+std::unique_ptr<QWidget> listaStref(KontekstOkien& k) {
+    auto okno = std::make_unique<TListaStrefForm>(nullptr, k.dialogi(), *biezacaCentrala->stos);
+    okno->ustalPokazK(true);
+    okno->ustalK(2);
+    okno->ustalZrodlo(Stos::kodPk, 2, 0, 0);
+    okno->wczytaj();
+    return okno;
+}
+
+std::unique_ptr<QWidget> strefyDodaj(KontekstOkien&) {
+    auto okno = std::make_unique<TStrefyDodajForm>();
+    okno->ustalStrefe(1);
+    return okno;
+}
+
 } // namespace
 
 const std::vector<OpisOkna>& katalogOkien() {
@@ -97,6 +143,12 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TBladDanychForm", bladDanych},
         {"TBladPlikuForm", zwykle<TBladPlikuForm>},
         {"TZapiszForm", zwykle<TZapiszForm>},
+        {"TElementyLinioweForm", elementyLiniowe},
+        {"TPowtNrLogicznyForm", powtNrLogiczny},
+        {"TStrefyForm", strefy},
+        {"TKomunikatForm", komunikat},
+        {"TListaStrefForm", listaStref},
+        {"TStrefyDodajForm", strefyDodaj},
     };
     return okna;
 }

@@ -47,8 +47,11 @@ TEST(Okna, EveryControlHasAnAccessibleName) {
         auto okno = opis.utworz(kontekst);
         okno->show();
         for (QWidget* w : okno->findChildren<QWidget*>()) {
-            // Qt's own helpers (the menu bar's overflow button) are not ours to name.
-            if (!czyKontrolka(w) || w->objectName().startsWith("qt_")) continue;
+            // Qt's own parts of a control (the menu bar's overflow button, an editable combo
+            // box's line edit, a table's corner button) are named by the control they belong to.
+            if (!czyKontrolka(w) || w->objectName().startsWith("qt_") ||
+                qobject_cast<QComboBox*>(w->parentWidget()) || w->inherits("QTableCornerButton"))
+                continue;
             QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(dostep, nullptr);
             EXPECT_FALSE(dostep->text(QAccessible::Name).trimmed().isEmpty())
