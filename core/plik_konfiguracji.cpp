@@ -108,8 +108,11 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
     zapisz16(dane, dane.size() - dlugoscSumy, suma);
 
     WynikPliku wynik = WynikPliku::ok;
-    if (!platform::zapiszPlik(sciezka, dane, powod)) {
-        otoczenie.blad(komunikatBrakuPliku(sciezka));
+    std::string przyczyna;
+    if (!platform::zapiszPlik(sciezka, dane, &przyczyna)) {
+        // The system's reason tells a full disk from a folder without write permission.
+        otoczenie.blad(komunikatBrakuPliku(sciezka) + "\n" + przyczyna);
+        if (powod != nullptr) *powod = przyczyna;
         wynik = WynikPliku::bladZapisu;
     } else {
         if (plik != nullptr) plik->ustalOstatniKatalog(platform::katalogPliku(sciezka));

@@ -55,11 +55,15 @@ WynikUstawien zastosujUstawienia(std::span<const std::uint8_t> d) {
     return WynikUstawien::odczytano;
 }
 
-bool zapiszUstawienia(const std::string& sciezka) {
+bool zapiszUstawienia(const std::string& sciezka, std::string* powod) {
     std::error_code blad;
-    std::filesystem::create_directories(std::filesystem::path(sciezka).parent_path(), blad);
+    const auto katalog = std::filesystem::path(sciezka).parent_path();
+    if (!katalog.empty() && !std::filesystem::create_directories(katalog, blad) && blad) {
+        if (powod != nullptr) *powod = "cannot create " + katalog.string() + ": " + blad.message();
+        return false;
+    }
     const auto dane = zakodujUstawienia();
-    return platform::zapiszPlik(sciezka, dane);
+    return platform::zapiszPlik(sciezka, dane, powod);
 }
 
 WynikUstawien odczytajUstawienia(const std::string& sciezka) {

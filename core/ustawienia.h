@@ -21,5 +21,6 @@ std::vector<std::uint8_t> zakodujUstawienia();
 // result as reading the file.
 WynikUstawien zastosujUstawienia(std::span<const std::uint8_t> dane);
 
-bool zapiszUstawienia(const std::string& sciezka);
+// False, with the system's reason in `powod` when given, when the file cannot be written.
+bool zapiszUstawienia(const std::string& sciezka, std::string* powod = nullptr);
 WynikUstawien odczytajUstawienia(const std::string& sciezka);

@@ -8,6 +8,7 @@ constexpr TekstWbudowany teksty[] = {
 #include "lang/teksty_wspolne.inc"
 #include "lang/teksty_okien.inc"
 #include "lang/teksty_przegladu.inc"
+#include "lang/teksty_aplikacji.inc"
 };
 // clang-format on
 

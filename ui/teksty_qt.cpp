@@ -24,3 +24,15 @@ std::optional<std::string> zQString(const QString& tekst) {
         if (!czyZnakWStronieKodowej(znak, strona)) return std::nullopt;
     return utf8NaStronaKodowa(tekst.toStdString(), strona);
 }
+
+QString tekstKontrolki(int numer, const QString& obecny) {
+    // A caption the code page cannot hold cannot be a default: the built-in text stands in.
+    return naQString(tekst(numer, zQString(obecny).value_or("0")));
+}
+
+QString bezAkceleratora(QString tekst) {
+    tekst.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    tekst.remove(QLatin1Char('&'));
+    tekst.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return tekst;
+}

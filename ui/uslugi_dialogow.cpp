@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 // Message windows carry the application's title, as the system's own message windows do.
@@ -38,6 +39,11 @@ QString UslugiDialogowPulpitu::plikDoOtwarcia(QWidget* rodzic, const QString& ty
 QString UslugiDialogowPulpitu::plikDoZapisu(QWidget* rodzic, const QString& tytul,
                                             const QString& sciezka, const QString& filtr) {
     return QFileDialog::getSaveFileName(rodzic, tytul, sciezka, filtr);
+}
+
+bool UslugiDialogowPulpitu::drukowanie(QWidget* rodzic, QPrinter& drukarka) {
+    QPrintDialog okno(&drukarka, rodzic);
+    return okno.exec() == QDialog::Accepted;
 }
 
 int UslugiDialogowPulpitu::wykonaj(QDialog& okno) {

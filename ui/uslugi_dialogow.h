@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 class UslugiDialogow {
@@ -28,6 +29,10 @@ public:
     virtual QString plikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& sciezka,
                                  const QString& filtr) = 0;
 
+    // The print dialog for `drukarka`: true when the user chose to print, with the printer (or
+    // the PDF file) set up as chosen.
+    virtual bool drukowanie(QWidget* rodzic, QPrinter& drukarka) = 0;
+
     // Runs a modal window and returns its result (QDialog::Accepted or Rejected). Every modal
     // window of the application is run through here.
     virtual int wykonaj(QDialog& okno) = 0;
@@ -44,5 +49,6 @@ public:
                            const QString& filtr) override;
     QString plikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& sciezka,
                          const QString& filtr) override;
+    bool drukowanie(QWidget* rodzic, QPrinter& drukarka) override;
     int wykonaj(QDialog& okno) override;
 };

@@ -193,6 +193,36 @@ Strefa::Przypisania Strefa::podajPrzypisania() const {
     return p;
 }
 
+std::vector<int> Strefa::liczbyElementowStref() {
+    const Centrala* c = biezacaCentrala;
+    if (c == nullptr || !c->czyTablicaZbudowana()) return {};
+    std::vector<int> liczby(static_cast<std::size_t>(std::max(c->liczbaStref, 0)) + 1);
+    const auto dolicz = [&liczby](int strefa) {
+        if (strefa >= 1 && strefa < static_cast<int>(liczby.size()))
+            ++liczby[static_cast<std::size_t>(strefa)];
+    };
+    // The detection points of `podajPrzypisania`: detectors, XGN 200 units, WMI fire inputs.
+    const int elementow =
+        std::min(c->liczbaElementowLinii, static_cast<int>(c->elementyLinii.size()));
+    for (int i = 0; i < elementow; ++i) {
+        const Element* e = c->elementyLinii[static_cast<std::size_t>(i)];
+        if (e == nullptr) continue;
+        const Urzadzenie u = urzadzenie(*e);
+        if (u.wStrefie) {
+            dolicz(u.numer);
+        } else if (u.kod == kodXgn200) {
+            if (const Xgn* x = obiekt(c->xgn, u.numer, c->liczbaXgn)) dolicz(x->podajParametr());
+        } else if (u.kod == kodWmi && u.numer >= 1 && u.numer <= c->liczbaGrupWmi) {
+            for (int m = 1; m <= wejscWmi; ++m) {
+                const std::size_t j = static_cast<std::size_t>((u.numer - 1) * wejscWmi + m - 1);
+                if (j >= c->wmi.size() || c->wmi[j] == nullptr) break;
+                if (czyWejsciePozarowe(*c->wmi[j])) dolicz(c->wmi[j]->podajParametr());
+            }
+        }
+    }
+    return liczby;
+}
+
 int Strefa::odczytajBlok(std::span<const std::uint8_t> blok) {
     if (blok.size() < static_cast<std::size_t>(dlugoscRekordu)) return bladNumeru;
     const int nr = blok[polNumerStarszy] << 8 | blok[polNumerMlodszy];

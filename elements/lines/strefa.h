@@ -66,6 +66,9 @@ public:
 
     Przypisania podajPrzypisania() const;
     int liczbaElementow() const { return podajPrzypisania().liczbaElementow(); }
+    // `liczbaElementow` of every zone in one walk of the line elements: entry z for zone z,
+    // entry 0 unused (editors filter a thousand zones at once).
+    static std::vector<int> liczbyElementowStref();
 
     std::uint32_t podajKlucz() const override { return 0; }
     int podajParametr() const override { return 0; }

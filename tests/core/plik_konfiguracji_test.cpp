@@ -317,8 +317,9 @@ TEST(PlikKonfiguracji, FailedSaveKeepsThePreviousFileAndTheChangesFlag) {
     EXPECT_EQ(powod, "No such file or directory");
     EXPECT_EQ(s.c().podajZmiany(), 1);
     ASSERT_EQ(o.bledy.size(), 2u);
-    // The window keeps the program's own text; the system's reason is for those who ask.
-    EXPECT_EQ(naUtf8(o.bledy.back(), 1250), "Nie znaleziono pliku" + (k / "brak/a.ctr"));
+    // The program's own text, then the system's reason on a line of its own.
+    EXPECT_EQ(naUtf8(o.bledy.back(), 1250),
+              "Nie znaleziono pliku" + (k / "brak/a.ctr") + "\nNo such file or directory");
     EXPECT_EQ(std::distance(fs::directory_iterator(k.sciezka), fs::directory_iterator()),
               1); // no leftovers
 }

@@ -5,6 +5,7 @@
 #include "elements/lines/element.h"
 #include "elements/lines/strefa.h"
 #include "elements/lines/typ_elementu.h"
+#include "wspolne/konfiguracja_pelna.h"
 #include "wspolne/srodowisko.h"
 
 namespace {
@@ -31,6 +32,22 @@ TEST(StrefaIElementy, ZoneCountsTheDetectorsThatNameIt) {
     EXPECT_TRUE(c.strefy[6]->czyDrukowac());
     EXPECT_FALSE(c.strefy[8]->czyDrukowac());
     Strefa::flagi.ustalDrukowanie(1);
+}
+
+// The one-walk count of every zone agrees with each zone's own count, on a configuration with
+// detectors, XGN 200 units and WMI fire inputs.
+TEST(StrefaIElementy, OneWalkCountsEveryZoneAsTheZoneDoes) {
+    Srodowisko s(4);
+    wypelnijKonfiguracje(s.c());
+    const std::vector<int> liczby = Strefa::liczbyElementowStref();
+    ASSERT_EQ(liczby.size(), 1025u);
+    int razem = 0;
+    for (int z = 1; z <= 1024; ++z) {
+        EXPECT_EQ(liczby[z], s.c().strefy[z - 1]->liczbaElementow()) << z;
+        razem += liczby[z];
+    }
+    EXPECT_GT(razem, 952); // more than the detectors alone
+    EXPECT_EQ(liczby[5], s.c().strefy[4]->liczbaElementow());
 }
 
 } // namespace

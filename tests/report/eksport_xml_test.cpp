@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "core/xml.h"
 #include "elements/outputs/blc.h"
@@ -195,12 +197,17 @@ TEST(EksportXML, FailureIsReportedAndLeavesTheTargetAsItWas) {
     Srodowisko s;
     KatalogTestowy k;
 
-    EXPECT_EQ(eksportujXML(k.plik("brak/x.xml")), WynikZapisu::nieMoznaUtworzyc);
+    std::string powod;
+    EXPECT_EQ(eksportujXML(k.plik("brak/x.xml"), {}, nullptr, &powod),
+              WynikZapisu::nieMoznaUtworzyc);
+    EXPECT_EQ(powod, std::generic_category().message(ENOENT));
 
     // A folder in the target's place cannot be replaced; nothing is left beside it.
     std::filesystem::create_directory(k.plik("folder.xml"));
     std::ofstream(k.plik("folder.xml/w.txt")) << "w";
-    EXPECT_EQ(eksportujXML(k.plik("folder.xml")), WynikZapisu::nieMoznaZastapic);
+    EXPECT_EQ(eksportujXML(k.plik("folder.xml"), {}, nullptr, &powod),
+              WynikZapisu::nieMoznaZastapic);
+    EXPECT_FALSE(powod.empty());
     EXPECT_TRUE(std::filesystem::is_directory(k.plik("folder.xml")));
     EXPECT_EQ(k.nazwyPlikow(), std::vector<std::string>{"folder.xml"});
 

@@ -2,6 +2,9 @@
 // pages.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "elements/lines/element.h"
 #include "elements/lines/strefa.h"
 #include "elements/outputs/blc.h"
@@ -159,7 +162,9 @@ TEST(ZapisWydruku, LineFeedsBecomeCrLfAndTheTextEndsWithItsZero) {
     KatalogTestowy k;
     ASSERT_EQ(zapiszRaport(k.plik("r.txt"), "\nA\n"), WynikZapisu::ok);
     EXPECT_EQ(czytajPlik(k.plik("r.txt")), std::string("\r\nA\r\n\0", 6));
-    EXPECT_EQ(zapiszRaport(k.plik("brak/r.txt"), "\nA\n"), WynikZapisu::nieMoznaUtworzyc);
+    std::string powod;
+    EXPECT_EQ(zapiszRaport(k.plik("brak/r.txt"), "\nA\n", &powod), WynikZapisu::nieMoznaUtworzyc);
+    EXPECT_EQ(powod, std::generic_category().message(ENOENT)) << "the reason is told";
     EXPECT_EQ(k.nazwyPlikow(), std::vector<std::string>{"r.txt"});
 }
 

@@ -5,6 +5,7 @@
 #include "ui/uslugi_dialogow.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -16,7 +17,9 @@ public:
     std::deque<bool> odpowiedzi;                   // pytanie and ostrzezenie, in order
     std::deque<QString> pliki;                     // plikDoOtwarcia and plikDoZapisu, in order
     std::deque<std::function<int(QDialog&)>> okna; // modal windows, in order
-    QStringList zapis;                             // what was asked or shown, in order
+    // Print dialogs, in order: each sets the printer up and answers; none left means Cancel.
+    std::deque<std::function<bool(QPrinter&)>> drukarki;
+    QStringList zapis; // what was asked or shown, in order
 
     bool pytanie(QWidget*, const QString& tekst) override { return odpowiedz("pytanie", tekst); }
     bool ostrzezenie(QWidget*, const QString& tekst) override {
@@ -30,6 +33,13 @@ public:
     }
     QString plikDoZapisu(QWidget*, const QString& tytul, const QString&, const QString&) override {
         return plik("zapisz: " + tytul);
+    }
+    bool drukowanie(QWidget*, QPrinter& drukarka) override {
+        zapis << "drukowanie";
+        if (drukarki.empty()) return false;
+        auto krok = std::move(drukarki.front());
+        drukarki.pop_front();
+        return krok(drukarka);
     }
     int wykonaj(QDialog& okno) override {
         zapis << "okno: " + okno.objectName();

@@ -1,0 +1,409 @@
+#include "ui/main_form.h"
+
+#include "comm/port_rs.h"
+#include "comm/transmisja.h"
+#include "core/centrala.h"
+#include "core/globalne.h"
+#include "core/plik.h"
+#include "core/zmiana_centrali.h"
+#include "lang/language.h"
+#include "platform/katalogi.h"
+#include "ui/about_form.h"
+#include "ui/eksport_xml_okno.h"
+#include "ui/elementy_liniowe_form.h"
+#include "ui/etykieta_centrali.h"
+#include "ui/otoczenie_okien.h"
+#include "ui/polecenia_plikow.h"
+#include "ui/postep_xml_form.h"
+#include "ui/przyjecie_centrali.h"
+#include "ui/raport_form.h"
+#include "ui/strefy_form.h"
+#include "ui/teksty_qt.h"
+#include "ui/uslugi_dialogow.h"
+#include "ui/wersja_form.h"
+#include "ui/wybor_centrali_form.h"
+#include "ui/zapisz_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// Status bar panels: width and alignment.
+constexpr int szerokosciPaneli[] = {200, 45, 50, 170};
+constexpr Qt::Alignment wyrownaniaPaneli[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter,
+                                              Qt::AlignRight};
+// The commands that need a healthy link.
+constexpr const char* polecenLacza[] = {"OdczytzCentrali1", "ZapisDoCentrali1",
+                                        "OdczytPamieciZdarzen", "OdczytPamieciAlarmow"};
+
+int typCentrali() {
+    return biezacaCentrala != nullptr ? biezacaCentrala->podajTypCentrali() : 0;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* rodzic, UslugiDialogow& d, OtoczenieOkien* o)
+    : QMainWindow(rodzic), dialogi(d),
+      wlasneOtoczenie(o == nullptr ? std::make_unique<OtoczenieOkien>(d) : nullptr),
+      otoczenie(o != nullptr ? *o : *wlasneOtoczenie), NazwaPanel(new QLabel(this)),
+      OdswiezTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("TMainForm"));
+    if (wlasneOtoczenie) {
+        if (jezyk != nullptr) jezyk->ustalOtoczenie(&otoczenie);
+        if (portRS != nullptr) portRS->ustalOtoczenie(&otoczenie);
+    }
+    otoczenie.ustalOknoGlowne(this);
+    polecenia = std::make_unique<PoleceniaPlikow>(this, otoczenie);
+    postepXml = std::make_unique<TPostepXMLForm>(this);
+
+    NazwaPanel->setObjectName(QStringLiteral("NazwaPanel"));
+    NazwaPanel->setAlignment(Qt::AlignCenter);
+    NazwaPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont duza = NazwaPanel->font();
+    duza.setPointSize(36);
+    duza.setBold(true);
+    NazwaPanel->setFont(duza);
+    QPalette paleta = NazwaPanel->palette();
+    paleta.setColor(QPalette::WindowText, Qt::blue);
+    NazwaPanel->setPalette(paleta);
+    setCentralWidget(NazwaPanel);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    for (std::size_t i = 0; i < panele.size(); ++i) {
+        auto* p = new QLabel(statusBar());
+        p->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        p->setMinimumWidth(szerokosciPaneli[i]);
+        p->setAlignment(wyrownaniaPaneli[i] | Qt::AlignVCenter);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(p, i == 0 ? 1 : 0);
+        panele[i] = p;
+    }
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    zbudujMenu();
+
+    OdswiezTimer->setObjectName(QStringLiteral("OdswiezTimer"));
+    OdswiezTimer->setInterval(1000);
+    connect(OdswiezTimer, &QTimer::timeout, this, &TMainForm::odswiez);
+    OdswiezTimer->start();
+
+    resize(760, 440);
+    ustawEtykieteCentrali();
+    przetlumacz();
+}
+
+TMainForm::~TMainForm() {
+    otoczenie.ustalOknoGlowne(nullptr);
+    if (wlasneOtoczenie) {
+        if (jezyk != nullptr) jezyk->ustalOtoczenie(nullptr);
+        if (portRS != nullptr) portRS->ustalOtoczenie(nullptr);
+    }
+}
+
+QMenu* TMainForm::dodajMenu(const char* nazwa, int numer) {
+    QMenu* m = menuBar()->addMenu(tekstQ(numer));
+    m->setObjectName(QString::fromLatin1(nazwa));
+    m->menuAction()->setObjectName(QString::fromLatin1(nazwa));
+    przeklady.push_back({m->menuAction(), numer});
+    return m;
+}
+
+QAction* TMainForm::dodajPozycje(QMenu* menu, const char* nazwa, int numer) {
+    QAction* a = menu->addAction(numer != 0 ? tekstQ(numer) : QString());
+    a->setObjectName(QString::fromLatin1(nazwa));
+    if (numer != 0) przeklady.push_back({a, numer});
+    return a;
+}
+
+QAction* TMainForm::akcja(const char* nazwa) const {
+    return findChild<QAction*>(QString::fromLatin1(nazwa));
+}
+
+void TMainForm::zbudujMenu() {
+    QMenu* m = dodajMenu("Plik1", 1004);
+    connect(dodajPozycje(m, "Otwrzzpliku1", 1005), &QAction::triggered, this,
+            &TMainForm::odczytajKonfiguracje);
+    m->addSeparator();
+    connect(dodajPozycje(m, "Zapisdopliku2", 1006), &QAction::triggered, this,
+            [this] { zapiszKonfiguracje(); });
+    connect(dodajPozycje(m, "ZapiskonfiguracjidoplikuXML1", 0), &QAction::triggered, this,
+            &TMainForm::naEksportXml);
+    m->addSeparator();
+    connect(dodajPozycje(m, "Zakoncz1", 1007), &QAction::triggered, this, &QWidget::close);
+
+    // The editors, the transfer and the connection come with their windows.
+    m = dodajMenu("KonfiguracjaCentrali", 1008);
+    connect(m, &QMenu::aboutToShow, this, &TMainForm::przetlumacz);
+    dodajPozycje(m, "PakietylinioweBLC1", 0);
+    m->addSeparator();
+    dodajPozycje(m, "PakietyBRX1", 1010);
+    m->addSeparator();
+    connect(dodajPozycje(m, "Elementyliniowe1", 1011), &QAction::triggered, this,
+            [this] { TElementyLinioweForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "Strefy1", 1012), &QAction::triggered, this,
+            [this] { TStrefyForm::otworz(this, dialogi); });
+    dodajPozycje(m, "ElementyWIO1", 1013);
+    dodajPozycje(m, "ElementyWOU1", 1014);
+    dodajPozycje(m, "ElementyWMI1", 1015);
+    dodajPozycje(m, "ElementyHRN1", 1016);
+    dodajPozycje(m, "ElementyHVA1", 1017);
+    QMenu* xgn = m->addMenu(tekstQ(1046));
+    xgn->setObjectName(QStringLiteral("ElementyXGN1"));
+    xgn->menuAction()->setObjectName(QStringLiteral("ElementyXGN1"));
+    przeklady.push_back({xgn->menuAction(), 1046});
+    // Device names, the same in every language.
+    xgn->addAction(QStringLiteral("XGN 200"))->setObjectName(QStringLiteral("XGN2001"));
+    xgn->addAction(QStringLiteral("XGN 300"))->setObjectName(QStringLiteral("XGN3001"));
+    dodajPozycje(m, "PrzekanikiPK1", 1018);
+    dodajPozycje(m, "LiniesygnaoweLS1", 1019);
+    dodajPozycje(m, "LiniekontrolneLK1", 1020);
+    dodajPozycje(m, "CentraleXRM1", 1058);
+    m->addSeparator();
+    dodajPozycje(m, "OdczytzCentrali1", 1021)->setEnabled(false);
+    dodajPozycje(m, "ZapisDoCentrali1", 1022)->setEnabled(false);
+    m->addSeparator();
+    connect(dodajPozycje(m, "Wydrukkonfiguracji2", 1023), &QAction::triggered, this,
+            &TMainForm::naWydruk);
+
+    m = dodajMenu("Pamizdarze1", 1024);
+    dodajPozycje(m, "OdczytPamieciZdarzen", 1025)->setEnabled(false);
+    dodajPozycje(m, "OdczytPamieciAlarmow", 1026)->setEnabled(false);
+
+    m = dodajMenu("Ustawienia", 1027);
+    dodajPozycje(m, "PolaczZCentrala", 1028);
+    connect(dodajPozycje(m, "OffLine", 1029), &QAction::triggered, this, &TMainForm::odlacz);
+    connect(dodajPozycje(m, "ZmienCentrale", 1030), &QAction::triggered, this,
+            &TMainForm::zmienCentrale);
+
+    Jzyk1 = dodajMenu("Jzyk1", 1031);
+    Jzyk1->menuAction()->setVisible(false);
+
+    m = dodajMenu("Oprogramie1", 1032);
+    connect(dodajPozycje(m, "Informacje", 1033), &QAction::triggered, this,
+            &TMainForm::naOProgramie);
+    connect(dodajPozycje(m, "Wersja1", 1034), &QAction::triggered, this, &TMainForm::naWersje);
+}
+
+void TMainForm::przetlumacz() {
+    if (jezyk != nullptr && !jezyk->czyGotowy()) return;
+    setWindowTitle(tekstQ(1001) + przyrostek);
+    for (const Przeklad& p : przeklady) p.akcja->setText(tekstKontrolki(p.numer, p.akcja->text()));
+    akcja("ZapiskonfiguracjidoplikuXML1")->setText(tekstQ(1006) + QStringLiteral(" XML"));
+    QAction* blc = akcja("PakietylinioweBLC1");
+    blc->setText(tekstKontrolki(typCentrali() == 6 ? 1047 : 1009, blc->text()));
+    NazwaPanel->setAccessibleName(NazwaPanel->text());
+}
+
+void TMainForm::ustawEtykieteCentrali() {
+    const int typ = typCentrali();
+    const int numer = numerEtykietyCentrali(typ);
+    NazwaPanel->setText(numer != 0 ? tekstQ(numer) : QStringLiteral(" "));
+    NazwaPanel->setAccessibleName(NazwaPanel->text());
+    if (const auto kolor = kolorEtykietyCentrali(typ)) {
+        QPalette paleta = NazwaPanel->palette();
+        paleta.setColor(QPalette::WindowText, *kolor);
+        NazwaPanel->setPalette(paleta);
+    }
+    akcja("PakietyBRX1")->setVisible(typ == 3);
+    akcja("ZmienCentrale")->setVisible(true);
+    // On the 7200 the same item declares the detection lines.
+    akcja("PakietylinioweBLC1")->setText(tekstQ(typ == 6 ? 1047 : 1009));
+}
+
+void TMainForm::zbudujMenuJezykow() {
+    Jzyk1->clear();
+    const std::string katalog =
+        plik != nullptr ? plik->podajKatalogProgramu() : platform::katalogProgramu();
+    const auto biblioteki = platform::plikiZKoncowka(katalog, "_lang.dll");
+    Jzyk1->menuAction()->setVisible(!biblioteki.empty());
+    if (biblioteki.empty()) return;
+    std::vector<std::string> nazwy;
+    for (const std::string& b : biblioteki) nazwy.push_back(b.substr(0, b.find('_')));
+    nazwy.push_back("polish");
+    for (const std::string& nazwa : nazwy) {
+        QAction* a = Jzyk1->addAction(QString::fromStdString(nazwa));
+        a->setObjectName(QStringLiteral("Jzyk1_") + QString::fromStdString(nazwa));
+        a->setCheckable(true);
+        a->setData(QByteArray::fromStdString(nazwa));
+        connect(a, &QAction::triggered, this, [this, nazwa] { zmienJezyk(nazwa); });
+    }
+    zaznaczJezyk();
+}
+
+void TMainForm::odswiezPoZmianie() {
+    ustawEtykieteCentrali();
+    przetlumacz();
+    zaznaczJezyk();
+}
+
+void TMainForm::zaznaczJezyk() {
+    const QByteArray obecny =
+        QByteArray::fromStdString(jezyk != nullptr ? jezyk->podajJezyk() : "polish");
+    for (QAction* a : Jzyk1->actions()) a->setChecked(a->data().toByteArray() == obecny);
+}
+
+void TMainForm::ustawPanel(int nr, const QString& tekst) {
+    panele[static_cast<std::size_t>(nr)]->setText(tekst);
+    panele[static_cast<std::size_t>(nr)]->setAccessibleName(tekst);
+}
+
+int TMainForm::tekstBleduLacza(int kod) {
+    switch (kod) {
+    case 2:
+        return 104;
+    case 3:
+    case 4:
+        return 105;
+    case 5:
+        return 107;
+    case 6:
+        return 106;
+    case 7:
+        return 404;
+    default:
+        return 103;
+    }
+}
+
+void TMainForm::odswiez() {
+    ustawPanel(3, biezacaCentrala != nullptr ? naQString(biezacaCentrala->podajNazweCentrali())
+                                             : QString());
+    const auto wlacz = [this](bool polaczono) {
+        for (const char* nazwa : polecenLacza) akcja(nazwa)->setEnabled(polaczono);
+    };
+    if (portRS == nullptr || !portRS->czyOtwarty()) {
+        wlacz(false);
+        ustawPanel(0, tekstQ(101));
+        ustawPanel(1, QStringLiteral(" "));
+        ustawPanel(2, QStringLiteral(" "));
+    } else if (transmisja == nullptr || transmisja->czyBlad()) {
+        wlacz(false);
+        ustawPanel(0, tekstQ(tekstBleduLacza(
+                          transmisja != nullptr ? transmisja->sprawdzLicznikiBledow() : 0)));
+    } else {
+        ustawPanel(0, tekstQ(102));
+        ustawPanel(1, naQString(portRS->podajNazwePortu()));
+        ustawPanel(2, QString::fromStdString(portRS->podajPredkosc()));
+        wlacz(true);
+        // Older firmware of the 7800 and the 7400 keeps no alarm memory.
+        const int typ = typCentrali();
+        const int wersja = biezacaCentrala->podajWersjeOprogramowania();
+        akcja("OdczytPamieciAlarmow")
+            ->setEnabled(!(typ == 4 && wersja < 20) && !(typ == 5 && wersja < 11));
+    }
+}
+
+void TMainForm::zatrzymajOdswiezanie() {
+    OdswiezTimer->stop();
+}
+
+void TMainForm::wznowOdswiezanie() {
+    OdswiezTimer->start();
+}
+
+void TMainForm::ustawPrzyrostek(const QString& pelnaNazwa) {
+    przyrostek = QStringLiteral(" - ") + pelnaNazwa;
+    setWindowTitle(tekstQ(1001) + przyrostek);
+}
+
+void TMainForm::odczytajKonfiguracje() {
+    if (const auto nazwa = polecenia->odczytaj()) ustawPrzyrostek(*nazwa);
+    // Sub-panels need firmware 4.0 or later.
+    akcja("CentraleXRM1")->setEnabled(biezacaCentrala->podajWersjeOprogramowania() > 39);
+    otoczenie.wznowPonawianie();
+    odswiez();
+}
+
+bool TMainForm::zapiszKonfiguracje() {
+    const auto nazwa = polecenia->zapisz();
+    if (nazwa) ustawPrzyrostek(*nazwa);
+    otoczenie.wznowPonawianie();
+    return nazwa.has_value();
+}
+
+void TMainForm::zmienCentrale() {
+    TWyborCentraliForm okno(this);
+    if (dialogi.wykonaj(okno) != QDialog::Accepted) return;
+    zmienTypCentrali(okno.podajWybranyTyp(), otoczenie);
+    otoczenie.zatrzymajPonawianie();
+}
+
+void TMainForm::zmienJezyk(const std::string& nazwa) {
+    if (jezyk == nullptr) return;
+    // The worker must not apply a reply to the table while it is rebuilt.
+    if (transmisja != nullptr) transmisja->wstrzymaj();
+    jezyk->zmienJezyk(nazwa);
+    if (transmisja != nullptr) transmisja->wznow();
+    odswiezPoZmianie();
+}
+
+void TMainForm::odlacz() {
+    otoczenie.zatrzymajPonawianie();
+    if (portRS != nullptr) portRS->zamknijPort();
+    odswiez();
+}
+
+void TMainForm::closeEvent(QCloseEvent* zdarzenie) {
+    if (biezacaCentrala != nullptr && biezacaCentrala->podajZmiany() != 0) {
+        TZapiszForm okno(this);
+        const int wynik = dialogi.wykonaj(okno);
+        // Only a save that succeeded ends the application: the configuration is never dropped.
+        const bool koniec = wynik == TZapiszForm::wynikBezZapisu ||
+                            (wynik == TZapiszForm::wynikZapisz && zapiszKonfiguracje());
+        if (!koniec) {
+            zdarzenie->ignore();
+            return;
+        }
+    }
+    OdswiezTimer->stop();
+    zdarzenie->accept();
+}
+
+void TMainForm::changeEvent(QEvent* zdarzenie) {
+    QMainWindow::changeEvent(zdarzenie);
+    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow() && pierwszaAktywacja) {
+        pierwszaAktywacja = false;
+        // Not inside the event: the start-up shows modal windows.
+        QTimer::singleShot(0, this, &TMainForm::powitanie);
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* zdarzenie) {
+    ustawEtykieteCentrali();
+    zbudujMenuJezykow();
+    przetlumacz();
+    odswiez();
+    QMainWindow::showEvent(zdarzenie);
+}
+
+void TMainForm::powitanie() {
+    naOProgramie();
+    // The connection window comes here; without it no panel is connected.
+    przyjmijCentrale(false, this, otoczenie);
+}
+
+void TMainForm::naEksportXml() {
+    eksportujXML(this, dialogi, *postepXml, otoczenie);
+}
+
+void TMainForm::naWydruk() {
+    // Kept for the run, so the ticks stay from the last use.
+    if (!raport) raport = std::make_unique<TRaportForm>(dialogi, this);
+    dialogi.wykonaj(*raport);
+}
+
+void TMainForm::naOProgramie() {
+    TAboutForm okno(this);
+    dialogi.wykonaj(okno);
+}
+
+void TMainForm::naWersje() {
+    TWersjaForm okno(this);
+    dialogi.wykonaj(okno);
+}

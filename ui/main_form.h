@@ -1,0 +1,102 @@
+// The main window: which panel model is configured, the state of the link in the status bar,
+// and the menu from which every command is reached. Closing it with unsaved changes asks first.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class OtoczenieOkien;
+class PoleceniaPlikow;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class TPostepXMLForm;
+class TRaportForm;
+class UslugiDialogow;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without `otoczenie` the window makes its own and hands it to the language object and the
+    // port.
+    TMainForm(QWidget* rodzic, UslugiDialogow& dialogi, OtoczenieOkien* otoczenie = nullptr);
+    ~TMainForm() override;
+
+    // The refresh step of the status bar and the link commands, once a second.
+    void odswiez();
+    // The model label and the model-dependent menu items.
+    void ustawEtykieteCentrali();
+    // Caption and every menu caption in the current language.
+    void przetlumacz();
+    // The language menu from the language libraries beside the program.
+    void zbudujMenuJezykow();
+    // After the model or the language changed: label, menus, captions and the check mark.
+    void odswiezPoZmianie();
+
+    void zatrzymajOdswiezanie();
+    void wznowOdswiezanie();
+
+    // The commands of the menu.
+    void odczytajKonfiguracje();
+    bool zapiszKonfiguracje();
+    void zmienCentrale();
+    void zmienJezyk(const std::string& nazwa);
+    void odlacz();
+
+    // The file-name part of the caption: empty, or " - " and the full name of the file.
+    const QString& podajPrzyrostek() const { return przyrostek; }
+    OtoczenieOkien& podajOtoczenie() { return otoczenie; }
+    // Whether the first activation still has to show the about window and adopt the model.
+    void ustalPierwszaAktywacje(bool p) { pierwszaAktywacja = p; }
+    bool czyPierwszaAktywacja() const { return pierwszaAktywacja; }
+
+    // The text of panel 0 for the engine's error code.
+    static int tekstBleduLacza(int kod);
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private slots:
+    void naEksportXml(); // the XML export with its progress window
+    void naWydruk();     // the printout choice window
+    void naOProgramie(); // the about window
+    void naWersje();     // the program version window
+
+private:
+    struct Przeklad {
+        QAction* akcja;
+        int numer;
+    };
+
+    void zbudujMenu();
+    QMenu* dodajMenu(const char* nazwa, int numer);
+    QAction* dodajPozycje(QMenu* menu, const char* nazwa, int numer);
+    QAction* akcja(const char* nazwa) const;
+    // The start-up as the user sees it, after the first activation.
+    void powitanie();
+    void ustawPrzyrostek(const QString& pelnaNazwa);
+    // The check mark on the current language's item.
+    void zaznaczJezyk();
+    void ustawPanel(int nr, const QString& tekst);
+
+    UslugiDialogow& dialogi;
+    std::unique_ptr<OtoczenieOkien> wlasneOtoczenie;
+    OtoczenieOkien& otoczenie;
+    std::unique_ptr<PoleceniaPlikow> polecenia;
+    std::unique_ptr<TPostepXMLForm> postepXml;
+    std::unique_ptr<TRaportForm> raport;
+    QLabel* NazwaPanel;
+    std::array<QLabel*, 4> panele{};
+    QTimer* OdswiezTimer;
+    QMenu* Jzyk1 = nullptr;
+    std::vector<Przeklad> przeklady;
+    QString przyrostek;
+    bool pierwszaAktywacja = true;
+};
