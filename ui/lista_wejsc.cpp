@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +55,10 @@ ListaWejsc::ListaWejsc(QWidget* rodzic, RodzajWejsc r, Stos& stosRoboczy)
     siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 6);
     siatka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     siatka->setMinimumHeight(420);
+    // Every column in view: the grid is as wide as its headers.
+    siatka->resizeColumnsToContents();
+    siatka->setMinimumWidth(siatka->horizontalHeader()->length() +
+                            siatka->verticalScrollBar()->sizeHint().width() + 4);
 
     auto* liczbaEtykieta = new QLabel(tekstQ(65006), this);
     liczbaLabel = new QLabel(this);
