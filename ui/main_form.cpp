@@ -12,6 +12,8 @@
 #include "ui/eksport_xml_okno.h"
 #include "ui/elementy_liniowe_form.h"
 #include "ui/etykieta_centrali.h"
+#include "ui/hrn_form.h"
+#include "ui/hva_form.h"
 #include "ui/otoczenie_okien.h"
 #include "ui/polecenia_plikow.h"
 #include "ui/postep_xml_form.h"
@@ -21,6 +23,9 @@
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 #include "ui/wersja_form.h"
+#include "ui/wio_form.h"
+#include "ui/wmi_form.h"
+#include "ui/wou_form.h"
 #include "ui/wybor_centrali_form.h"
 #include "ui/zapisz_form.h"
 
@@ -148,11 +153,17 @@ void TMainForm::zbudujMenu() {
             [this] { TElementyLinioweForm::otworz(this, dialogi); });
     connect(dodajPozycje(m, "Strefy1", 1012), &QAction::triggered, this,
             [this] { TStrefyForm::otworz(this, dialogi); });
-    dodajPozycje(m, "ElementyWIO1", 1013);
-    dodajPozycje(m, "ElementyWOU1", 1014);
-    dodajPozycje(m, "ElementyWMI1", 1015);
-    dodajPozycje(m, "ElementyHRN1", 1016);
-    dodajPozycje(m, "ElementyHVA1", 1017);
+    // Each opening builds the editor anew, at its first object.
+    connect(dodajPozycje(m, "ElementyWIO1", 1013), &QAction::triggered, this,
+            [this] { TWioForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "ElementyWOU1", 1014), &QAction::triggered, this,
+            [this] { TWouForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "ElementyWMI1", 1015), &QAction::triggered, this,
+            [this] { TWmiForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "ElementyHRN1", 1016), &QAction::triggered, this,
+            [this] { THrnForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "ElementyHVA1", 1017), &QAction::triggered, this,
+            [this] { THvaForm::otworz(this, dialogi); });
     QMenu* xgn = m->addMenu(tekstQ(1046));
     xgn->setObjectName(QStringLiteral("ElementyXGN1"));
     xgn->menuAction()->setObjectName(QStringLiteral("ElementyXGN1"));

@@ -1,6 +1,8 @@
 #include "ui/przypisane_strefy.h"
 
 #include "ui/lista_stref_form.h"
+#include "ui/lista_wio_form.h"
+#include "ui/lista_wmi_form.h"
 #include "ui/teksty_qt.h"
 
 #include <QHBoxLayout>
@@ -45,9 +47,15 @@ void PrzypisaneStrefy::odswiez() {
 void PrzypisaneStrefy::otworzListe() {
     if (!zrodlo) return;
     const Zrodlo z = *zrodlo;
-    TListaStrefForm::otworz(window(), dialogi, stos, z.klucz, z.pokazK, z.podajK ? z.podajK() : 1,
-                            z.ustalK, [this] {
-                                odswiez();
-                                emit zmieniono();
-                            });
+    auto poZamknieciu = [this] {
+        odswiez();
+        emit zmieniono();
+    };
+    if (z.tryb == Stos::trybWio)
+        TListaWioForm::otworz(window(), dialogi, stos, z.klucz, poZamknieciu);
+    else if (z.tryb == Stos::trybWmi)
+        TListaWmiForm::otworz(window(), dialogi, stos, z.klucz, poZamknieciu);
+    else
+        TListaStrefForm::otworz(window(), dialogi, stos, z.klucz, z.pokazK,
+                                z.podajK ? z.podajK() : 1, z.ustalK, poZamknieciu);
 }

@@ -1,5 +1,6 @@
 // "Przypisane strefy" of an output editor: how many entries drive the current source in the
-// editor's working stack, and "Przeglądaj/Zmień" that opens the source's zone list on that stack.
+// editor's working stack, and "Przeglądaj/Zmień" that opens the source's list on that stack: the
+// zone list, or for a source driven by inputs the WIO-input or WMI-input list.
 // After the list closes the count is shown again and `zmieniono` lets the editor refresh itself.
 #pragma once
 
@@ -22,6 +23,8 @@ public:
         bool pokazK = false;
         std::function<int()> podajK;
         std::function<void(int)> ustalK;
+        // The source's assignment mode: 128 zones, 64 WIO inputs, 66 WMI inputs.
+        int tryb = Stos::trybStrefy;
     };
 
     // Caption text numbers: the label and the button (the editor's own, or the list's defaults).

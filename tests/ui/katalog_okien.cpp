@@ -14,8 +14,12 @@
 #include "ui/blad_danych_form.h"
 #include "ui/blad_pliku_form.h"
 #include "ui/elementy_liniowe_form.h"
+#include "ui/hrn_form.h"
+#include "ui/hva_form.h"
 #include "ui/komunikat_form.h"
 #include "ui/lista_stref_form.h"
+#include "ui/lista_wio_form.h"
+#include "ui/lista_wmi_form.h"
 #include "ui/main_form.h"
 #include "ui/postep_xml_form.h"
 #include "ui/powt_nr_logiczny_form.h"
@@ -23,6 +27,11 @@
 #include "ui/strefy_dodaj_form.h"
 #include "ui/strefy_form.h"
 #include "ui/wersja_form.h"
+#include "ui/wio_dodaj_form.h"
+#include "ui/wio_form.h"
+#include "ui/wmi_dodaj_form.h"
+#include "ui/wmi_form.h"
+#include "ui/wou_form.h"
 #include "ui/wybor_centrali_form.h"
 #include "ui/wybor_lang_form.h"
 #include "ui/wydruk_form.h"
@@ -128,6 +137,48 @@ std::unique_ptr<QWidget> strefyDodaj(KontekstOkien&) {
     return okno;
 }
 
+template <class Okno>
+std::unique_ptr<QWidget> edytor(KontekstOkien& k) {
+    return std::make_unique<Okno>(nullptr, k.dialogi());
+}
+
+// A WIO-input list of signal line 1 with a few more WIO chosen, and a WMI-input list of relay
+// 2, on their own copies of the stack.
+template <class Lista>
+std::unique_ptr<QWidget> listaWejsc(KontekstOkien&, int kod, int numer) {
+    auto stos = std::make_shared<Stos>(*biezacaCentrala->stos);
+    auto okno = std::make_unique<Lista>(nullptr, *stos);
+    okno->ustalZrodlo({kod, numer, 0, 0});
+    okno->wczytaj();
+    okno->ustalWybor(3, 0x02);
+    okno->ustalWybor(5, 0x05);
+    okno->ustalWybor(2, 0x00);
+    // The stack copy lives as long as the window.
+    QObject::connect(okno.get(), &QObject::destroyed, [stos] {});
+    return okno;
+}
+
+std::unique_ptr<QWidget> listaWio(KontekstOkien& k) {
+    return listaWejsc<TListaWioForm>(k, Stos::kodLs, 1);
+}
+
+std::unique_ptr<QWidget> listaWmi(KontekstOkien& k) {
+    return listaWejsc<TListaWmiForm>(k, Stos::kodPk, 2);
+}
+
+// The adding window as "Dodaj" opens it, its details shown; it lives with its list.
+template <class Lista, class Dodaj>
+std::unique_ptr<QWidget> dodawanie(KontekstOkien& k) {
+    auto lista = listaWejsc<Lista>(k, Stos::kodWio, 1);
+    auto* okno = new Dodaj(static_cast<Lista&>(*lista));
+    okno->ustaw(3, 0x03);
+    okno->template findChild<QAbstractButton*>("SzczegolyButton")->click();
+    okno->setParent(nullptr, Qt::Dialog);
+    QObject::connect(okno, &QObject::destroyed,
+                     [l = std::shared_ptr<QWidget>(std::move(lista))] {});
+    return std::unique_ptr<QWidget>(okno);
+}
+
 } // namespace
 
 const std::vector<OpisOkna>& katalogOkien() {
@@ -149,6 +200,15 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TKomunikatForm", komunikat},
         {"TListaStrefForm", listaStref},
         {"TStrefyDodajForm", strefyDodaj},
+        {"TWioForm", edytor<TWioForm>},
+        {"TListaWioForm", listaWio},
+        {"TWioDodajForm", dodawanie<TListaWioForm, TWioDodajForm>},
+        {"TWouForm", edytor<TWouForm>},
+        {"TWmiForm", edytor<TWmiForm>},
+        {"TListaWmiForm", listaWmi},
+        {"TWmiDodajForm", dodawanie<TListaWmiForm, TWmiDodajForm>},
+        {"THrnForm", edytor<THrnForm>},
+        {"THvaForm", edytor<THvaForm>},
     };
     return okna;
 }
