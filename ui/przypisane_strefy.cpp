@@ -29,7 +29,9 @@ PrzypisaneStrefy::PrzypisaneStrefy(UslugiDialogow& dialogi, Stos& stosRoboczy, Q
 
 void PrzypisaneStrefy::ustal(std::optional<Zrodlo> nowe, bool przyciskAktywny) {
     zrodlo = std::move(nowe);
-    przyciskZmien->setEnabled(zrodlo.has_value() && przyciskAktywny);
+    // A list of inputs needs its window; zones always have theirs.
+    const bool jestOkno = zrodlo.has_value() && (zrodlo->tryb == 128 || otworzWejscia);
+    przyciskZmien->setEnabled(jestOkno && przyciskAktywny);
     odswiez();
 }
 
@@ -45,6 +47,14 @@ void PrzypisaneStrefy::odswiez() {
 void PrzypisaneStrefy::otworzListe() {
     if (!zrodlo) return;
     const Zrodlo z = *zrodlo;
+    if (z.tryb != 128) {
+        if (otworzWejscia)
+            otworzWejscia(z, stos, [this] {
+                odswiez();
+                emit zmieniono();
+            });
+        return;
+    }
     TListaStrefForm::otworz(window(), dialogi, stos, z.klucz, z.pokazK, z.podajK ? z.podajK() : 1,
                             z.ustalK, [this] {
                                 odswiez();

@@ -22,7 +22,13 @@ public:
         bool pokazK = false;
         std::function<int()> podajK;
         std::function<void(int)> ustalK;
+        // The source's assignment mode: 128 zones, 64 WIO inputs, 66 WMI inputs.
+        int tryb = 128;
     };
+    // Opens the input list of a source in mode 64 or 66 on the stack copy; `poZamknieciu` runs
+    // when it closes.
+    using OtworzWejscia =
+        std::function<void(const Zrodlo& zrodlo, Stos& stos, std::function<void()> poZamknieciu)>;
 
     // Caption text numbers: the label and the button (the editor's own, or the list's defaults).
     PrzypisaneStrefy(UslugiDialogow& dialogi, Stos& stosRoboczy, QWidget* rodzic = nullptr,
@@ -32,6 +38,8 @@ public:
     // source takes zones now (its assignment mode); the count is shown either way.
     void ustal(std::optional<Zrodlo> zrodlo, bool przyciskAktywny);
     void odswiez();
+    // The windows that list WIO or WMI inputs; without them the button serves zones only.
+    void ustalListeWejsc(OtworzWejscia otworz) { otworzWejscia = std::move(otworz); }
 
     QPushButton* przycisk() const { return przyciskZmien; }
     QLabel* licznik() const { return liczba; }
@@ -46,6 +54,7 @@ private:
     UslugiDialogow& dialogi;
     Stos& stos;
     std::optional<Zrodlo> zrodlo;
+    OtworzWejscia otworzWejscia;
     QLabel* liczba = nullptr;
     QPushButton* przyciskZmien = nullptr;
 };
