@@ -53,7 +53,6 @@ TLkForm::TLkForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzic,
 
     nawigator = new NawigatorNumerow({0, 60005, 60006, 60007, 0}, this);
     nawigator->listaNumerow()->setObjectName("NumerComboBox");
-    nawigator->filtr()->hide();
 
     auto* grupaWariantu = new QGroupBox(tekstQ(60016), this);
     wariant = new QComboBox(grupaWariantu);

@@ -83,8 +83,6 @@ OknoWyjscia::OknoWyjscia(QWidget* rodzic, UslugiDialogow& dialogi, int rodzajWyj
 
     nawigator = new NawigatorNumerow({0, teksty.etykietaNumeru, 60006, 60007, 0}, this);
     nawigator->listaNumerow()->setObjectName("NumerComboBox");
-    // Every output of the panel exists: there is nothing to filter.
-    nawigator->filtr()->hide();
 
     grupaTypu = new QGroupBox(tekstQ(60008), this);
     typ = listaLiczb(grupaTypu, grupaTypu->title());
