@@ -6,10 +6,10 @@
 
 namespace {
 
-// The tables in the order of their files; the blocks of a file need not follow those of the
-// file before it.
+// The blocks as their files hold them; the table the program looks texts up in is sorted below,
+// so a block may sit in whichever file suits it.
 // clang-format off
-constexpr TekstWbudowany tekstyPlikow[] = {
+constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_wspolne.inc"
 #include "lang/teksty_okien.inc"
 #include "lang/teksty_przegladu.inc"
@@ -17,14 +17,20 @@ constexpr TekstWbudowany tekstyPlikow[] = {
 };
 // clang-format on
 
-// Sorted by number once, when the program is compiled: lookups search it by halves.
 constexpr auto teksty = [] {
-    std::array<TekstWbudowany, std::size(tekstyPlikow)> t{};
-    std::copy(std::begin(tekstyPlikow), std::end(tekstyPlikow), t.begin());
+    std::array<TekstWbudowany, std::size(zrodlo)> t{};
+    std::copy(std::begin(zrodlo), std::end(zrodlo), t.begin());
     std::sort(t.begin(), t.end(),
               [](const TekstWbudowany& a, const TekstWbudowany& b) { return a.numer < b.numer; });
     return t;
 }();
+
+// Two texts under one number would leave one of them unreachable.
+static_assert(std::adjacent_find(teksty.begin(), teksty.end(),
+                                 [](const TekstWbudowany& a, const TekstWbudowany& b) {
+                                     return a.numer == b.numer;
+                                 }) == teksty.end(),
+              "a text number is used twice");
 
 } // namespace
 

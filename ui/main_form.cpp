@@ -9,12 +9,19 @@
 #include "lang/language.h"
 #include "platform/katalogi.h"
 #include "ui/about_form.h"
+#include "ui/bfy_form.h"
+#include "ui/blc_form.h"
+#include "ui/brx_form.h"
 #include "ui/eksport_xml_okno.h"
 #include "ui/elementy_liniowe_form.h"
 #include "ui/etykieta_centrali.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
+#include "ui/lk_form.h"
+#include "ui/ls_form.h"
+#include "ui/okno_edytora.h"
 #include "ui/otoczenie_okien.h"
+#include "ui/pk_form.h"
 #include "ui/polecenia_plikow.h"
 #include "ui/postep_xml_form.h"
 #include "ui/przyjecie_centrali.h"
@@ -145,9 +152,16 @@ void TMainForm::zbudujMenu() {
     // The editors, the transfer and the connection come with their windows.
     m = dodajMenu("KonfiguracjaCentrali", 1008);
     connect(m, &QMenu::aboutToShow, this, &TMainForm::przetlumacz);
-    dodajPozycje(m, "PakietylinioweBLC1", 0);
+    connect(dodajPozycje(m, "PakietylinioweBLC1", 0), &QAction::triggered, this, [this] {
+        pokazNiemodalne(oknoPakietow, [this]() -> OknoEdytora* {
+            if (typCentrali() == 6) return new TBfyForm(this, dialogi);
+            return new TBlcForm(this, dialogi);
+        });
+    });
     m->addSeparator();
-    dodajPozycje(m, "PakietyBRX1", 1010);
+    connect(dodajPozycje(m, "PakietyBRX1", 1010), &QAction::triggered, this, [this] {
+        pokazNiemodalne(oknoBrx, [this]() -> OknoEdytora* { return new TBrxForm(this, dialogi); });
+    });
     m->addSeparator();
     connect(dodajPozycje(m, "Elementyliniowe1", 1011), &QAction::triggered, this,
             [this] { TElementyLinioweForm::otworz(this, dialogi); });
@@ -171,9 +185,12 @@ void TMainForm::zbudujMenu() {
     // Device names, the same in every language.
     xgn->addAction(QStringLiteral("XGN 200"))->setObjectName(QStringLiteral("XGN2001"));
     xgn->addAction(QStringLiteral("XGN 300"))->setObjectName(QStringLiteral("XGN3001"));
-    dodajPozycje(m, "PrzekanikiPK1", 1018);
-    dodajPozycje(m, "LiniesygnaoweLS1", 1019);
-    dodajPozycje(m, "LiniekontrolneLK1", 1020);
+    connect(dodajPozycje(m, "PrzekanikiPK1", 1018), &QAction::triggered, this,
+            [this] { TPkForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "LiniesygnaoweLS1", 1019), &QAction::triggered, this,
+            [this] { TLsForm::otworz(this, dialogi); });
+    connect(dodajPozycje(m, "LiniekontrolneLK1", 1020), &QAction::triggered, this,
+            [this] { TLkForm::otworz(this, dialogi); });
     dodajPozycje(m, "CentraleXRM1", 1058);
     m->addSeparator();
     dodajPozycje(m, "OdczytzCentrali1", 1021)->setEnabled(false);
@@ -251,6 +268,19 @@ void TMainForm::odswiezPoZmianie() {
     ustawEtykieteCentrali();
     przetlumacz();
     zaznaczJezyk();
+    emit tablicaZastapiona();
+}
+
+void TMainForm::pokazNiemodalne(QPointer<OknoEdytora>& okno,
+                                const std::function<OknoEdytora*()>& utworz) {
+    if (okno.isNull()) {
+        okno = utworz();
+        okno->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &TMainForm::tablicaZastapiona, okno.data(), &OknoEdytora::porzuc);
+    }
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
 }
 
 void TMainForm::zaznaczJezyk() {

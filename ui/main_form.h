@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class OknoEdytora;
 class OtoczenieOkien;
 class PoleceniaPlikow;
 class QAction;
@@ -58,6 +61,17 @@ public:
     // The text of panel 0 for the engine's error code.
     static int tekstBleduLacza(int kod);
 
+    // Shows an editor that stays open beside the main window: the one in `okno` when it is still
+    // open, else the one `utworz` makes. Such an editor is dropped, without writing anything,
+    // when the element table is replaced or reloaded (`tablicaZastapiona`).
+    void pokazNiemodalne(QPointer<OknoEdytora>& okno, const std::function<OknoEdytora*()>& utworz);
+
+signals:
+    // The element table was replaced or its records were read anew (a model change, a language
+    // change, a configuration read from a file or the panel): every window that keeps records
+    // or copies of them must let them go.
+    void tablicaZastapiona();
+
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
     void changeEvent(QEvent* zdarzenie) override;
@@ -99,4 +113,6 @@ private:
     std::vector<Przeklad> przeklady;
     QString przyrostek;
     bool pierwszaAktywacja = true;
+    QPointer<OknoEdytora> oknoPakietow; // BLC, or BFY on the 7200
+    QPointer<OknoEdytora> oknoBrx;
 };

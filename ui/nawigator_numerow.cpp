@@ -48,8 +48,11 @@ NawigatorNumerow::NawigatorNumerow(const Teksty& teksty, QWidget* rodzic) : QWid
     poprzedniButton->setObjectName("PoprzedniButton");
     nastepnyButton = new QPushButton(tekstQ(teksty.nastepny), this);
     nastepnyButton->setObjectName("NastepnyButton");
-    filtrBox = new QCheckBox(tekstQ(teksty.filtr), this);
-    filtrBox->setObjectName("FiltrCheckBox");
+    // A list whose numbers all exist (the panel's own outputs) has no filter.
+    if (teksty.filtr != 0) {
+        filtrBox = new QCheckBox(tekstQ(teksty.filtr), this);
+        filtrBox->setObjectName("FiltrCheckBox");
+    }
     etykieta->setBuddy(numery);
     numery->setAccessibleName(etykieta->text());
 
@@ -67,7 +70,7 @@ NawigatorNumerow::NawigatorNumerow(const Teksty& teksty, QWidget* rodzic) : QWid
     uklad->addWidget(numery, 1, 1);
     uklad->addWidget(poprzedniButton, 1, 2);
     uklad->addWidget(nastepnyButton, 1, 3);
-    uklad->addWidget(filtrBox, 1, 4);
+    if (filtrBox != nullptr) uklad->addWidget(filtrBox, 1, 4);
     uklad->setColumnStretch(5, 1);
 
     connect(grupy, &QComboBox::activated, this,
@@ -86,7 +89,8 @@ NawigatorNumerow::NawigatorNumerow(const Teksty& teksty, QWidget* rodzic) : QWid
     });
     connect(poprzedniButton, &QPushButton::clicked, this, &NawigatorNumerow::poprzedni);
     connect(nastepnyButton, &QPushButton::clicked, this, &NawigatorNumerow::nastepny);
-    connect(filtrBox, &QCheckBox::toggled, this, &NawigatorNumerow::przelaczonoFiltr);
+    if (filtrBox != nullptr)
+        connect(filtrBox, &QCheckBox::toggled, this, &NawigatorNumerow::przelaczonoFiltr);
 }
 
 void NawigatorNumerow::ustalZakres(int liczbaGrupNowa, int liczbaNowa, WFiltrze filtr) {
@@ -110,7 +114,7 @@ void NawigatorNumerow::ustalZakres(int liczbaGrupNowa, int liczbaNowa, WFiltrze 
 std::vector<int> NawigatorNumerow::numeryGrupy(int g) const {
     std::vector<int> wynik;
     if (g < 1 || g > liczbaGrup) return wynik;
-    const bool filtrowac = filtrBox->isChecked() && wFiltrze;
+    const bool filtrowac = filtrBox != nullptr && filtrBox->isChecked() && wFiltrze;
     wynik.reserve(static_cast<std::size_t>(liczba));
     for (int n = 1; n <= liczba; ++n)
         if (!filtrowac || wFiltrze(g, n)) wynik.push_back(n);

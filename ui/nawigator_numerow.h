@@ -21,7 +21,8 @@ class QPushButton;
 class NawigatorNumerow : public QWidget {
     Q_OBJECT
 public:
-    // Caption text numbers; a group label of 0 means the numbers are not grouped.
+    // Caption text numbers; a group label of 0 means the numbers are not grouped, a filter
+    // caption of 0 that there is no filter.
     struct Teksty {
         int etykietaGrupy = 0;
         int etykieta = 0;
@@ -56,6 +57,7 @@ public:
 
     QComboBox* listaGrup() const { return grupy; }
     QComboBox* listaNumerow() const { return numery; }
+    // None when the navigator was made without a filter caption.
     QCheckBox* filtr() const { return filtrBox; }
     QPushButton* przyciskPoprzedni() const { return poprzedniButton; }
     QPushButton* przyciskNastepny() const { return nastepnyButton; }

@@ -39,7 +39,9 @@ Stos& OknoEdytora::stosRoboczy() {
 }
 
 void OknoEdytora::zatwierdz() {
-    if (biezacaCentrala != nullptr) {
+    if (zagniezdzone) {
+        zapiszKopie();
+    } else if (biezacaCentrala != nullptr) {
         const WstrzymanaTransmisja wstrzymana;
         zapiszKopie();
         if (stos && biezacaCentrala->stos != nullptr) *biezacaCentrala->stos = *stos;
@@ -49,7 +51,16 @@ void OknoEdytora::zatwierdz() {
     accept();
 }
 
+void OknoEdytora::porzuc() {
+    porzucone = true;
+    QDialog::done(QDialog::Rejected);
+}
+
 void OknoEdytora::done(int wynik) {
+    if (porzucone) {
+        QDialog::done(wynik);
+        return;
+    }
     if (!(zatwierdzone && wynik == QDialog::Accepted) && !dialogi.ostrzezenie(this, tekstQ(51001)))
         return; // the user keeps working
     QDialog::done(wynik);

@@ -23,8 +23,14 @@ public:
     bool czyZatwierdzone() const { return zatwierdzone; }
 
     void done(int wynik) override;
+    // Closes without asking and without writing anything: the records the copies came from are
+    // gone or were overwritten (a model change, a file read).
+    void porzuc();
 
 protected:
+    // A window nested in another editor works on that editor's copies: its OK writes its own
+    // copies into them and leaves the configuration alone.
+    void ustalZagniezdzone(bool z) { zagniezdzone = z; }
     // Copies every working record back into the configuration through the records' setters.
     virtual void zapiszKopie() = 0;
     // OK: copies back, marks the configuration changed and closes.
@@ -35,4 +41,6 @@ protected:
 private:
     std::unique_ptr<Stos> stos;
     bool zatwierdzone = false;
+    bool zagniezdzone = false;
+    bool porzucone = false;
 };

@@ -26,7 +26,6 @@ public:
         // The source's assignment mode: 128 zones, 64 WIO inputs, 66 WMI inputs.
         int tryb = Stos::trybStrefy;
     };
-
     // Caption text numbers: the label and the button (the editor's own, or the list's defaults).
     PrzypisaneStrefy(UslugiDialogow& dialogi, Stos& stosRoboczy, QWidget* rodzic = nullptr,
                      int nrEtykiety = 44001, int nrPrzycisku = 44013);

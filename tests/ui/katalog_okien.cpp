@@ -11,8 +11,13 @@
 #include "elements/outputs/stos.h"
 #include "report/flagi_wydruku.h"
 #include "ui/about_form.h"
+#include "ui/bfy_form.h"
 #include "ui/blad_danych_form.h"
 #include "ui/blad_pliku_form.h"
+#include "ui/blc_form.h"
+#include "ui/brx_form.h"
+#include "ui/brx_lk_form.h"
+#include "ui/brx_pk_form.h"
 #include "ui/elementy_liniowe_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
@@ -20,7 +25,10 @@
 #include "ui/lista_stref_form.h"
 #include "ui/lista_wio_form.h"
 #include "ui/lista_wmi_form.h"
+#include "ui/lk_form.h"
+#include "ui/ls_form.h"
 #include "ui/main_form.h"
+#include "ui/pk_form.h"
 #include "ui/postep_xml_form.h"
 #include "ui/powt_nr_logiczny_form.h"
 #include "ui/raport_form.h"
@@ -46,6 +54,20 @@ KontekstOkien::KontekstOkien() : c(utworzCentrale(4)) {
     c->ustawRozmiary();
     c->budujTabliceElementow();
     wypelnijKonfiguracje(*c);
+}
+
+Centrala& KontekstOkien::centrala(int typ) {
+    auto& inna = inne[typ];
+    if (!inna) {
+        Centrala* glowna = biezacaCentrala;
+        inna = utworzCentrale(typ);
+        biezacaCentrala = inna.get();
+        inna->ustawRozmiary();
+        inna->budujTabliceElementow();
+        wypelnijKonfiguracje(*inna);
+        biezacaCentrala = glowna;
+    }
+    return *inna;
 }
 
 KontekstOkien::~KontekstOkien() {
@@ -137,6 +159,17 @@ std::unique_ptr<QWidget> strefyDodaj(KontekstOkien&) {
     return okno;
 }
 
+// An editor made on another model; the sample's 7800 is current again afterwards (the editor
+// keeps copies and reads nothing more of the configuration while it is looked at).
+template <class Okno, int typ>
+std::unique_ptr<QWidget> naModelu(KontekstOkien& k) {
+    Centrala* glowna = biezacaCentrala;
+    biezacaCentrala = &k.centrala(typ);
+    auto okno = std::make_unique<Okno>(nullptr, k.dialogi());
+    biezacaCentrala = glowna;
+    return okno;
+}
+
 template <class Okno>
 std::unique_ptr<QWidget> edytor(KontekstOkien& k) {
     return std::make_unique<Okno>(nullptr, k.dialogi());
@@ -177,7 +210,18 @@ std::unique_ptr<QWidget> dodawanie(KontekstOkien& k) {
     QObject::connect(okno, &QObject::destroyed,
                      [l = std::shared_ptr<QWidget>(std::move(lista))] {});
     return std::unique_ptr<QWidget>(okno);
-}
+    std::unique_ptr<QWidget> przekaznikiBrx(KontekstOkien & k) {
+        std::vector<BrxPk*> przekazniki(biezacaCentrala->brxPk.begin(),
+                                        biezacaCentrala->brxPk.begin() +
+                                            TBrxPkForm::liczbaPrzekaznikow);
+        return std::make_unique<TBrxPkForm>(nullptr, k.dialogi(), przekazniki);
+    }
+
+    std::unique_ptr<QWidget> linieBrx(KontekstOkien & k) {
+        std::vector<BrxLk*> linie(biezacaCentrala->brxLk.begin(),
+                                  biezacaCentrala->brxLk.begin() + TBrxLkForm::liczbaLinii);
+        return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
+    }
 
 } // namespace
 
@@ -209,6 +253,14 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TWmiDodajForm", dodawanie<TListaWmiForm, TWmiDodajForm>},
         {"THrnForm", edytor<THrnForm>},
         {"THvaForm", edytor<THvaForm>},
+        {"TPkForm", edytor<TPkForm>},
+        {"TLsForm", edytor<TLsForm>},
+        {"TLkForm", edytor<TLkForm>},
+        {"TBlcForm", edytor<TBlcForm>},
+        {"TBfyForm", naModelu<TBfyForm, 6>},
+        {"TBrxForm", naModelu<TBrxForm, 3>},
+        {"TBrxPkForm", przekaznikiBrx},
+        {"TBrxLkForm", linieBrx},
     };
     return okna;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,11 +44,15 @@ public:
     KontekstOkien& operator=(const KontekstOkien&) = delete;
 
     UslugiDialogow& dialogi() { return cisza; }
+    // A populated configuration of another model (the 7600's extension packages, the 7200's
+    // lines), made on first use and kept for the sample's life.
+    Centrala& centrala(int typ);
 
 private:
     Language j;
     Plik p;
     std::unique_ptr<Centrala> c;
+    std::map<int, std::unique_ptr<Centrala>> inne;
     DialogiCiche cisza;
 };
 
