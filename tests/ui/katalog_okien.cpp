@@ -210,18 +210,20 @@ std::unique_ptr<QWidget> dodawanie(KontekstOkien& k) {
     QObject::connect(okno, &QObject::destroyed,
                      [l = std::shared_ptr<QWidget>(std::move(lista))] {});
     return std::unique_ptr<QWidget>(okno);
-    std::unique_ptr<QWidget> przekaznikiBrx(KontekstOkien & k) {
-        std::vector<BrxPk*> przekazniki(biezacaCentrala->brxPk.begin(),
-                                        biezacaCentrala->brxPk.begin() +
-                                            TBrxPkForm::liczbaPrzekaznikow);
-        return std::make_unique<TBrxPkForm>(nullptr, k.dialogi(), przekazniki);
-    }
+}
 
-    std::unique_ptr<QWidget> linieBrx(KontekstOkien & k) {
-        std::vector<BrxLk*> linie(biezacaCentrala->brxLk.begin(),
-                                  biezacaCentrala->brxLk.begin() + TBrxLkForm::liczbaLinii);
-        return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
-    }
+std::unique_ptr<QWidget> przekaznikiBrx(KontekstOkien& k) {
+    std::vector<BrxPk*> przekazniki(biezacaCentrala->brxPk.begin(),
+                                    biezacaCentrala->brxPk.begin() +
+                                        TBrxPkForm::liczbaPrzekaznikow);
+    return std::make_unique<TBrxPkForm>(nullptr, k.dialogi(), przekazniki);
+}
+
+std::unique_ptr<QWidget> linieBrx(KontekstOkien& k) {
+    std::vector<BrxLk*> linie(biezacaCentrala->brxLk.begin(),
+                              biezacaCentrala->brxLk.begin() + TBrxLkForm::liczbaLinii);
+    return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
+}
 
 } // namespace
 
