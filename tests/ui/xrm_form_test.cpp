@@ -134,3 +134,20 @@ TEST(XrmForm, InputWindowEditsTheCopyAndCutsTheLk2FaultMessage) {
     EXPECT_EQ(c.xrm[0]->wejscie(1).podajStrefe(), 12);
     EXPECT_EQ(c.podajZmiany(), 1);
 }
+
+#include "okna_testowe.h"
+
+// The menu items of the extinguishing units and sub-panels open their editors.
+TEST_F(OknaTest, XgnAndXrmMenuItemsOpenTheirEditors) {
+    uruchomZCentrala(4);
+    for (const char* nazwa : {"XGN2001", "XGN3001", "CentraleXRM1"}) {
+        dialogi.okna.push_back([](QDialog& o) {
+            EXPECT_EQ(o.findChild<QComboBox*>("NumerComboBox")->currentText(), "1");
+            return zamknij(o);
+        });
+        dialogi.odpowiedzi = {true};
+        akcja(nazwa)->trigger();
+    }
+    EXPECT_EQ(dialogi.zapis.filter("okno: ").join(','),
+              "okno: TXgnForm,okno: TXgn30Form,okno: TXrmForm");
+}
