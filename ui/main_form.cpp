@@ -34,6 +34,9 @@
 #include "ui/wmi_form.h"
 #include "ui/wou_form.h"
 #include "ui/wybor_centrali_form.h"
+#include "ui/xgn30_form.h"
+#include "ui/xgn_form.h"
+#include "ui/xrm_form.h"
 #include "ui/zapisz_form.h"
 
 #include <QAction>
@@ -183,15 +186,20 @@ void TMainForm::zbudujMenu() {
     xgn->menuAction()->setObjectName(QStringLiteral("ElementyXGN1"));
     przeklady.push_back({xgn->menuAction(), 1046});
     // Device names, the same in every language.
-    xgn->addAction(QStringLiteral("XGN 200"))->setObjectName(QStringLiteral("XGN2001"));
-    xgn->addAction(QStringLiteral("XGN 300"))->setObjectName(QStringLiteral("XGN3001"));
+    QAction* xgn200 = xgn->addAction(QStringLiteral("XGN 200"));
+    xgn200->setObjectName(QStringLiteral("XGN2001"));
+    connect(xgn200, &QAction::triggered, this, [this] { TXgnForm::otworz(this, dialogi); });
+    QAction* xgn300 = xgn->addAction(QStringLiteral("XGN 300"));
+    xgn300->setObjectName(QStringLiteral("XGN3001"));
+    connect(xgn300, &QAction::triggered, this, [this] { TXgn30Form::otworz(this, dialogi); });
     connect(dodajPozycje(m, "PrzekanikiPK1", 1018), &QAction::triggered, this,
             [this] { TPkForm::otworz(this, dialogi); });
     connect(dodajPozycje(m, "LiniesygnaoweLS1", 1019), &QAction::triggered, this,
             [this] { TLsForm::otworz(this, dialogi); });
     connect(dodajPozycje(m, "LiniekontrolneLK1", 1020), &QAction::triggered, this,
             [this] { TLkForm::otworz(this, dialogi); });
-    dodajPozycje(m, "CentraleXRM1", 1058);
+    connect(dodajPozycje(m, "CentraleXRM1", 1058), &QAction::triggered, this,
+            [this] { TXrmForm::otworz(this, dialogi); });
     m->addSeparator();
     dodajPozycje(m, "OdczytzCentrali1", 1021)->setEnabled(false);
     dodajPozycje(m, "ZapisDoCentrali1", 1022)->setEnabled(false);

@@ -30,10 +30,15 @@ OknoEdytora::OknoEdytora(QWidget* rodzic, UslugiDialogow& dialogi)
 
 OknoEdytora::~OknoEdytora() = default;
 
+Stos* OknoEdytora::zrodlo() const {
+    if (stosZrodlowy != nullptr) return stosZrodlowy;
+    return biezacaCentrala != nullptr ? biezacaCentrala->stos : nullptr;
+}
+
 Stos& OknoEdytora::stosRoboczy() {
     if (!stos) {
-        const Stos* zywy = biezacaCentrala != nullptr ? biezacaCentrala->stos : nullptr;
-        stos = zywy != nullptr ? std::make_unique<Stos>(*zywy) : std::make_unique<Stos>();
+        const Stos* z = zrodlo();
+        stos = z != nullptr ? std::make_unique<Stos>(*z) : std::make_unique<Stos>();
     }
     return *stos;
 }
@@ -44,7 +49,7 @@ void OknoEdytora::zatwierdz() {
     } else if (biezacaCentrala != nullptr) {
         const WstrzymanaTransmisja wstrzymana;
         zapiszKopie();
-        if (stos && biezacaCentrala->stos != nullptr) *biezacaCentrala->stos = *stos;
+        if (Stos* z = zrodlo(); stos && z != nullptr) *z = *stos;
         biezacaCentrala->ustalZmiany(1);
     }
     zatwierdzone = true;

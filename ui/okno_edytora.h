@@ -17,9 +17,12 @@ public:
     OknoEdytora(QWidget* rodzic, UslugiDialogow& dialogi);
     ~OknoEdytora() override;
 
-    // The editor's copy of the assignment stack, taken from the live stack on first use and
-    // copied back on OK.
+    // The editor's copy of the assignment stack, taken from the live stack (or the stack set by
+    // `ustalStosZrodlowy`) on first use and copied back into it on OK.
     Stos& stosRoboczy();
+    // A window nested in another editor works on a copy of that editor's stack copy instead of
+    // the live stack. Set before the first use of `stosRoboczy`.
+    void ustalStosZrodlowy(Stos* zrodlowy) { stosZrodlowy = zrodlowy; }
     bool czyZatwierdzone() const { return zatwierdzone; }
 
     void done(int wynik) override;
@@ -39,7 +42,11 @@ protected:
     UslugiDialogow& dialogi;
 
 private:
+    // The stack the copy comes from and goes back to: the live stack when none.
+    Stos* zrodlo() const;
+
     std::unique_ptr<Stos> stos;
+    Stos* stosZrodlowy = nullptr;
     bool zatwierdzone = false;
     bool zagniezdzone = false;
     bool porzucone = false;

@@ -3,21 +3,28 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <type_traits>
 
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/modele.h"
 #include "elements/lines/strefa.h"
 #include "elements/outputs/stos.h"
+#include "elements/outputs/xgn30.h"
+#include "elements/outputs/xrm.h"
 #include "report/flagi_wydruku.h"
 #include "ui/about_form.h"
 #include "ui/bfy_form.h"
+#include "ui/bhu_form.h"
+#include "ui/bkv_form.h"
 #include "ui/blad_danych_form.h"
 #include "ui/blad_pliku_form.h"
 #include "ui/blc_form.h"
+#include "ui/bqa_form.h"
 #include "ui/brx_form.h"
 #include "ui/brx_lk_form.h"
 #include "ui/brx_pk_form.h"
+#include "ui/btz_form.h"
 #include "ui/elementy_liniowe_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
@@ -34,6 +41,7 @@
 #include "ui/raport_form.h"
 #include "ui/strefy_dodaj_form.h"
 #include "ui/strefy_form.h"
+#include "ui/wejscie_lk_form.h"
 #include "ui/wersja_form.h"
 #include "ui/wio_dodaj_form.h"
 #include "ui/wio_form.h"
@@ -43,6 +51,10 @@
 #include "ui/wybor_centrali_form.h"
 #include "ui/wybor_lang_form.h"
 #include "ui/wydruk_form.h"
+#include "ui/wyjscie_pk_form.h"
+#include "ui/xgn30_form.h"
+#include "ui/xgn_form.h"
+#include "ui/xrm_form.h"
 #include "ui/zapisz_form.h"
 #include "wspolne/konfiguracja_pelna.h"
 
@@ -225,6 +237,34 @@ std::unique_ptr<QWidget> linieBrx(KontekstOkien& k) {
     return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
 }
 
+// The module and sub-panel part windows edit records their parent window owns; the sample's
+// live records stand in for those copies, and the windows are only shown, never confirmed.
+template <class Okno>
+std::unique_ptr<QWidget> modul(KontekstOkien& k) {
+    Xgn30& j = *biezacaCentrala->xgn30[0];
+    if constexpr (std::is_same_v<Okno, TBkvForm>)
+        return std::make_unique<Okno>(nullptr, k.dialogi(), j);
+    else
+        return std::make_unique<Okno>(nullptr, k.dialogi(), j, 1);
+}
+
+std::unique_ptr<QWidget> wyjsciePk(KontekstOkien& k) {
+    return std::make_unique<TWyjsciePkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
+                                            *biezacaCentrala->stos);
+}
+
+std::unique_ptr<QWidget> bhu(KontekstOkien& k) {
+    biezacaCentrala->xrm[0]->ustalBhu(1);
+    biezacaCentrala->xrm[0]->ustalTypLs(1, 3);
+    biezacaCentrala->xrm[0]->ustalWariantLs(1, 5);
+    return std::make_unique<TBhuForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
+                                      *biezacaCentrala->stos);
+}
+
+std::unique_ptr<QWidget> wejscieLk(KontekstOkien& k) {
+    return std::make_unique<TWejscieLkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0], 1);
+}
+
 } // namespace
 
 const std::vector<OpisOkna>& katalogOkien() {
@@ -263,6 +303,15 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TBrxForm", naModelu<TBrxForm, 3>},
         {"TBrxPkForm", przekaznikiBrx},
         {"TBrxLkForm", linieBrx},
+        {"TXgnForm", edytor<TXgnForm>},
+        {"TXgn30Form", edytor<TXgn30Form>},
+        {"TBqaForm", modul<TBqaForm>},
+        {"TBtzForm", modul<TBtzForm>},
+        {"TBkvForm", modul<TBkvForm>},
+        {"TXrmForm", edytor<TXrmForm>},
+        {"TWyjsciePkForm", wyjsciePk},
+        {"TWejscieLkForm", wejscieLk},
+        {"TBhuForm", bhu},
     };
     return okna;
 }

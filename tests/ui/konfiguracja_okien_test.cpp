@@ -25,6 +25,9 @@
 #include "ui/przypisane_strefy.h"
 #include "ui/strefy_dodaj2_form.h"
 #include "ui/strefy_form.h"
+#include "ui/xgn30_form.h"
+#include "ui/xgn_form.h"
+#include "ui/xrm_form.h"
 #include "wspolne/katalog_testu.h"
 #include "wspolne/konfiguracja_pelna.h"
 #include "wspolne/otoczenie_testowe.h"
@@ -189,6 +192,12 @@ TEST(KonfiguracjaOkien, OkWithoutEditsChangesNoRecord) {
         klik(elementy, "OkButton");
         TStrefyForm strefy(nullptr, d);
         klik(strefy, "OkButton");
+        TXgnForm xgn(nullptr, d);
+        klik(xgn, "OkButton");
+        TXgn30Form xgn30(nullptr, d);
+        klik(xgn30, "OkButton");
+        TXrmForm xrm(nullptr, d);
+        klik(xrm, "OkButton");
         EXPECT_TRUE(d.zapis.isEmpty());
     };
     for (bool pelna : {false, true}) {
