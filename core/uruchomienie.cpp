@@ -19,7 +19,7 @@ void uruchom(Otoczenie& otoczenie) {
     jezyk = new Language();
     jezyk->ustalOtoczenie(&otoczenie);
     plik = new Plik();
-    plik->ustalKatalogProgramu(platform::katalogProgramu());
+    plik->ustalKatalogProgramu(platform::katalogDanychProgramu());
     plik->ustalKatalogUstawien(platform::katalogUstawien());
     jezyk->ustalKatalogProgramu(plik->podajKatalogProgramu());
     biezacaCentrala->ustawRozmiary();
