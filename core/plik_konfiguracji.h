@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Otoczenie;
 
@@ -22,6 +23,10 @@ enum class WynikPliku {
 // the target, so a failed save never damages the previous file; `zmiany` is cleared only on
 // success.
 WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie);
+
+// The bytes a save would write now, made without touching the transfer flags, the cursors or
+// `zmiany`: the recovery copy of unsaved changes. Not while a transfer walks the table.
+std::vector<std::uint8_t> obrazKonfiguracji();
 
 // Reads a configuration into the current root. A file that fails the checksum, signature or stamp
 // check leaves the configuration exactly as it was. A refused record asks the user to skip it or
