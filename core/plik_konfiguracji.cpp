@@ -86,13 +86,10 @@ int sprawdzSumeKontrolna(const std::string& sciezka) {
     return sumaKontrolna(std::span(*dane).first(n)) == czytaj16(*dane, n) ? 0 : 1;
 }
 
-WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
-                              std::string* powod) {
-    Centrala& c = *biezacaCentrala;
-    ustawFlagiPliku(true);
-    otoczenie.zatrzymajPonawianie();
-    zerujKursory(c);
+namespace {
 
+// The file's bytes of the configuration as it stands, with the file's transfer flags set.
+std::vector<std::uint8_t> zbudujObraz(Centrala& c) {
     std::vector<std::uint8_t> dane(c.podajSygnature().begin(), c.podajSygnature().end());
     dane.resize(dlugoscSygnatury, 0);
     const std::string stempel = Centrala::podajWersjeProgramu().substr(0, dlugoscStempla);
@@ -106,7 +103,19 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
     const std::uint16_t suma = sumaKontrolna(dane);
     dane.resize(dane.size() + dlugoscSumy);
     zapisz16(dane, dane.size() - dlugoscSumy, suma);
+    return dane;
+}
 
+} // namespace
+
+WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
+                              std::string* powod) {
+    Centrala& c = *biezacaCentrala;
+    ustawFlagiPliku(true);
+    otoczenie.zatrzymajPonawianie();
+    zerujKursory(c);
+
+    const std::vector<std::uint8_t> dane = zbudujObraz(c);
     WynikPliku wynik = WynikPliku::ok;
     std::string przyczyna;
     if (!platform::zapiszPlik(sciezka, dane, &przyczyna)) {
@@ -120,6 +129,22 @@ WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
     }
     otoczenie.wznowPonawianie();
     return wynik;
+}
+
+std::vector<std::uint8_t> obrazKonfiguracji() {
+    Centrala& c = *biezacaCentrala;
+    // The flags and cursors belong to whatever runs next; the image leaves them as they were.
+    std::vector<std::pair<FlagiKlasy*, std::uint8_t>> flagi;
+    for (FlagiKlasy* f : {&Strefa::flagi, &Element::flagi, &Pk::flagi, &Ls::flagi, &Lk::flagi,
+                          &Blc::flagi, &Wio::flagi, &Wou::flagi, &Wmi::flagi, &Hrn::flagi,
+                          &Xgn::flagi, &Xgn30::flagi, &Xrm::flagi, &Hva::flagi})
+        flagi.emplace_back(f, f->przesylanie);
+    ustawFlagiPliku(true);
+    zerujKursory(c);
+    std::vector<std::uint8_t> dane = zbudujObraz(c);
+    zerujKursory(c);
+    for (const auto& [f, wartosc] : flagi) f->ustalPrzesylanie(wartosc);
+    return dane;
 }
 
 WynikPliku odczytajKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Otoczenie;
 
@@ -24,6 +25,10 @@ enum class WynikPliku {
 // given, gets the system's words for it ("No space left on device").
 WynikPliku zapiszKonfiguracje(const std::string& sciezka, Otoczenie& otoczenie,
                               std::string* powod = nullptr);
+
+// The bytes a save would write now, made without touching the transfer flags, the cursors or
+// `zmiany`: the recovery copy of unsaved changes. Not while a transfer walks the table.
+std::vector<std::uint8_t> obrazKonfiguracji();
 
 // Reads a configuration into the current root. A file that fails the checksum, signature or stamp
 // check leaves the configuration exactly as it was. A refused record asks the user to skip it or

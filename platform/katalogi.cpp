@@ -24,6 +24,14 @@ std::string bezKoncowegoSeparatora(std::string s) {
     return s;
 }
 
+// The base-directory rule: an absolute $zmienna, else the default under the home folder.
+std::string katalogXdg(const char* zmienna, const char* domyslny) {
+    const char* xdg = std::getenv(zmienna);
+    if (xdg != nullptr && *xdg == '/') return polacz(xdg, "panelcfg");
+    const char* dom = std::getenv("HOME");
+    return polacz(polacz(dom != nullptr && *dom != '\0' ? dom : ".", domyslny), "panelcfg");
+}
+
 } // namespace
 
 std::string katalogProgramu() {
@@ -33,6 +41,17 @@ std::string katalogProgramu() {
     return bezKoncowegoSeparatora(exe.parent_path().string());
 }
 
+std::string katalogDanychProgramu() {
+    const std::string program = katalogProgramu();
+    if (czyPlikIstnieje(polacz(program, "wersja.txt")) ||
+        !plikiZKoncowka(program, "_lang.dll").empty())
+        return program;
+    std::error_code blad;
+    const fs::path dane = fs::path(program).parent_path() / "share" / "panelcfg";
+    if (fs::is_directory(dane, blad)) return bezKoncowegoSeparatora(dane.string());
+    return program;
+}
+
 std::string biezacyKatalog() {
     std::error_code blad;
     const fs::path p = fs::current_path(blad);
@@ -40,10 +59,11 @@ std::string biezacyKatalog() {
 }
 
 std::string katalogUstawien() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && *xdg == '/') return polacz(xdg, "panelcfg");
-    const char* dom = std::getenv("HOME");
-    return polacz(polacz(dom != nullptr && *dom != '\0' ? dom : ".", ".config"), "panelcfg");
+    return katalogXdg("XDG_CONFIG_HOME", ".config");
+}
+
+std::string katalogStanu() {
+    return katalogXdg("XDG_STATE_HOME", ".local/state");
 }
 
 bool czyPlikIstnieje(const std::string& sciezka) {

@@ -8,10 +8,18 @@ namespace platform {
 
 // Folder of the running executable, without a trailing separator.
 std::string katalogProgramu();
+// Folder of the language libraries and the version text: the executable's folder when they lie
+// there (a build, or a copy unpacked anywhere), else the installed data folder ../share/panelcfg
+// beside it when that exists, else the executable's folder.
+std::string katalogDanychProgramu();
 // Current working folder, without a trailing separator.
 std::string biezacyKatalog();
 // Folder of the user's settings: $XDG_CONFIG_HOME/panelcfg, else ~/.config/panelcfg.
 std::string katalogUstawien();
+
+// Folder of the program's state that outlives a run (the recovery copy): $XDG_STATE_HOME/panelcfg,
+// else ~/.local/state/panelcfg.
+std::string katalogStanu();
 
 bool czyPlikIstnieje(const std::string& sciezka);
 

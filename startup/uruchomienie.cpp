@@ -20,7 +20,7 @@ void uruchom(Otoczenie& otoczenie) {
     jezyk->ustalOtoczenie(&otoczenie);
     jezyk->ustalPrzebudowe(przebudujTabliceCentrali);
     plik = new Plik();
-    plik->ustalKatalogProgramu(platform::katalogProgramu());
+    plik->ustalKatalogProgramu(platform::katalogDanychProgramu());
     plik->ustalKatalogUstawien(platform::katalogUstawien());
     jezyk->ustalKatalogProgramu(plik->podajKatalogProgramu());
     biezacaCentrala->ustawRozmiary();

@@ -17,9 +17,11 @@
 #include "ui/etykieta_centrali.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
+#include "ui/kopia_odzyskiwania.h"
 #include "ui/lk_form.h"
 #include "ui/ls_form.h"
 #include "ui/okno_edytora.h"
+#include "ui/ostatnie_pliki.h"
 #include "ui/otoczenie_okien.h"
 #include "ui/pk_form.h"
 #include "ui/polecenia_plikow.h"
@@ -41,7 +43,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -67,8 +72,12 @@ TMainForm::TMainForm(QWidget* rodzic, UslugiDialogow& d, OtoczenieOkien* o)
     : QMainWindow(rodzic), dialogi(d),
       wlasneOtoczenie(o == nullptr ? std::make_unique<OtoczenieOkien>(d) : nullptr),
       otoczenie(o != nullptr ? *o : *wlasneOtoczenie), NazwaPanel(new QLabel(this)),
-      OdswiezTimer(new QTimer(this)) {
+      OdswiezTimer(new QTimer(this)),
+      ostatnie(std::make_unique<OstatniePliki>(OstatniePliki::domyslnaSciezka())),
+      kopia(new KopiaOdzyskiwania(KopiaOdzyskiwania::domyslnyKatalog(), this)) {
     setObjectName(QStringLiteral("TMainForm"));
+    connect(kopia, &KopiaOdzyskiwania::bladZapisu, this,
+            [this](const QString& powod) { dialogi.blad(this, tekstQ(72008) + '\n' + powod); });
     if (wlasneOtoczenie) {
         if (jezyk != nullptr) jezyk->ustalOtoczenie(&otoczenie);
         if (portRS != nullptr) portRS->ustalOtoczenie(&otoczenie);
@@ -150,6 +159,15 @@ void TMainForm::zbudujMenu() {
     connect(dodajPozycje(m, "ZapiskonfiguracjidoplikuXML1", 0), &QAction::triggered, this,
             &TMainForm::naEksportXml);
     m->addSeparator();
+    // The recent files, numbered, between the file commands and the exit.
+    for (int i = 0; i < OstatniePliki::maksLiczba; ++i) {
+        QAction* a = m->addAction(QString());
+        a->setObjectName(QStringLiteral("OstatniPlik%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { naOstatni(i); });
+        akcjeOstatnich.push_back(a);
+    }
+    separatorOstatnich = m->addSeparator();
+    odswiezOstatnie();
     connect(dodajPozycje(m, "Zakoncz1", 1007), &QAction::triggered, this, &QWidget::close);
 
     // The editors, the transfer and the connection come with their windows.
@@ -357,12 +375,75 @@ void TMainForm::wznowOdswiezanie() {
 }
 
 void TMainForm::ustawPrzyrostek(const QString& pelnaNazwa) {
+    kopia->ustalPlikZrodlowy(pelnaNazwa);
     przyrostek = QStringLiteral(" - ") + pelnaNazwa;
     setWindowTitle(tekstQ(1001) + przyrostek);
 }
 
+void TMainForm::odswiezOstatnie() {
+    const QStringList& lista = ostatnie->lista();
+    for (std::size_t i = 0; i < akcjeOstatnich.size(); ++i) {
+        QAction* a = akcjeOstatnich[i];
+        const bool jest = static_cast<qsizetype>(i) < lista.size();
+        a->setVisible(jest);
+        // The ampersand of a file name is not a shortcut.
+        if (jest)
+            a->setText(QStringLiteral("&%1 ").arg(i + 1) +
+                       QString(lista[static_cast<qsizetype>(i)]).replace('&', "&&"));
+    }
+    separatorOstatnich->setVisible(!lista.isEmpty());
+}
+
+void TMainForm::naOstatni(int i) {
+    if (i >= ostatnie->lista().size()) return;
+    const QString nazwa = ostatnie->lista()[i];
+    if (!QFileInfo::exists(nazwa)) {
+        dialogi.komunikat(this, tekstQ(72001) + '\n' + nazwa);
+        ostatnie->usun(nazwa);
+        odswiezOstatnie();
+        return;
+    }
+    otworzPlik(nazwa);
+}
+
+void TMainForm::otworzPlik(const QString& sciezka) {
+    poOdczycie(polecenia->odczytajPlik(sciezka));
+}
+
+bool TMainForm::zaproponujOdzyskanie() {
+    const KopiaOdzyskiwania::Znaleziona z = kopia->znajdz();
+    using Stan = KopiaOdzyskiwania::Znaleziona::Stan;
+    if (z.stan == Stan::uszkodzona) {
+        dialogi.blad(this, tekstQ(72007) + '\n' + QDir::toNativeSeparators(z.odlozona));
+        return false;
+    }
+    if (z.stan != Stan::dobra) return false;
+    const QString pytanie = tekstQ(72002) + QStringLiteral("\n\n") + tekstQ(72003) + ' ' +
+                            (z.plik.isEmpty() ? tekstQ(72006) : z.plik) + '\n' + tekstQ(72004) +
+                            ' ' + QLocale().toString(z.czas, QLocale::ShortFormat) +
+                            QStringLiteral("\n\n") + tekstQ(72005);
+    if (!dialogi.pytanie(this, pytanie)) {
+        // Given up: the copy goes with the next refresh that finds nothing unsaved.
+        kopia->usun();
+        return false;
+    }
+    if (!polecenia->wczytajBajty(z.bajty, z.plik, false)) return false;
+    if (!z.plik.isEmpty()) ustawPrzyrostek(z.plik);
+    poOdczycie(std::nullopt);
+    kopia->odswiez();
+    return true;
+}
+
 void TMainForm::odczytajKonfiguracje() {
-    if (const auto nazwa = polecenia->odczytaj()) ustawPrzyrostek(*nazwa);
+    poOdczycie(polecenia->odczytaj());
+}
+
+void TMainForm::poOdczycie(const std::optional<QString>& nazwa) {
+    if (nazwa) {
+        ustawPrzyrostek(*nazwa);
+        ostatnie->dodaj(*nazwa);
+        odswiezOstatnie();
+    }
     // Sub-panels need firmware 4.0 or later.
     akcja("CentraleXRM1")->setEnabled(biezacaCentrala->podajWersjeOprogramowania() > 39);
     otoczenie.wznowPonawianie();
@@ -371,7 +452,12 @@ void TMainForm::odczytajKonfiguracje() {
 
 bool TMainForm::zapiszKonfiguracje() {
     const auto nazwa = polecenia->zapisz();
-    if (nazwa) ustawPrzyrostek(*nazwa);
+    if (nazwa) {
+        ustawPrzyrostek(*nazwa);
+        ostatnie->dodaj(*nazwa);
+        odswiezOstatnie();
+        kopia->usun();
+    }
     otoczenie.wznowPonawianie();
     return nazwa.has_value();
 }
@@ -411,7 +497,18 @@ void TMainForm::closeEvent(QCloseEvent* zdarzenie) {
         }
     }
     OdswiezTimer->stop();
+    // Saved, given up or nothing changed: nothing is left to recover.
+    kopia->zapiszCzysteZakonczenie();
     zdarzenie->accept();
+}
+
+bool TMainForm::event(QEvent* zdarzenie) {
+    if (zdarzenie->type() == ZdarzenieZatwierdzenia::typ()) {
+        kopia->odswiez();
+        zdarzenie->accept();
+        return true;
+    }
+    return QMainWindow::event(zdarzenie);
 }
 
 void TMainForm::changeEvent(QEvent* zdarzenie) {
@@ -435,6 +532,8 @@ void TMainForm::powitanie() {
     naOProgramie();
     // The connection window comes here; without it no panel is connected.
     przyjmijCentrale(false, this, otoczenie);
+    // Restored changes are not replaced by the file named on the command line.
+    if (!zaproponujOdzyskanie() && !plikStartowy.isEmpty()) otworzPlik(plikStartowy);
 }
 
 void TMainForm::naEksportXml() {

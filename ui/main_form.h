@@ -8,10 +8,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class OknoEdytora;
+class KopiaOdzyskiwania;
+class OstatniePliki;
 class OtoczenieOkien;
 class PoleceniaPlikow;
 class QAction;
@@ -51,6 +54,18 @@ public:
     void zmienJezyk(const std::string& nazwa);
     void odlacz();
 
+    // Opens a configuration file by name: from the command line or the recent files.
+    void otworzPlik(const QString& sciezka);
+    // The file named on the command line, opened at the end of the start-up.
+    void ustalPlikStartowy(const QString& sciezka) { plikStartowy = sciezka; }
+    // A recovery copy left by a run that did not end properly is offered (a damaged one is
+    // reported and set aside). True when it was restored.
+    bool zaproponujOdzyskanie();
+    // The recent files as the file menu lists them.
+    void odswiezOstatnie();
+    OstatniePliki& podajOstatnie() { return *ostatnie; }
+    KopiaOdzyskiwania& podajKopie() { return *kopia; }
+
     // The file-name part of the caption: empty, or " - " and the full name of the file.
     const QString& podajPrzyrostek() const { return przyrostek; }
     OtoczenieOkien& podajOtoczenie() { return otoczenie; }
@@ -73,6 +88,7 @@ signals:
     void tablicaZastapiona();
 
 protected:
+    bool event(QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
     void changeEvent(QEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
@@ -96,6 +112,9 @@ private:
     // The start-up as the user sees it, after the first activation.
     void powitanie();
     void ustawPrzyrostek(const QString& pelnaNazwa);
+    // What follows reading a file, named or chosen.
+    void poOdczycie(const std::optional<QString>& nazwa);
+    void naOstatni(int i);
     // The check mark on the current language's item.
     void zaznaczJezyk();
     void ustawPanel(int nr, const QString& tekst);
@@ -110,6 +129,11 @@ private:
     std::array<QLabel*, 4> panele{};
     QTimer* OdswiezTimer;
     QMenu* Jzyk1 = nullptr;
+    std::unique_ptr<OstatniePliki> ostatnie;
+    KopiaOdzyskiwania* kopia;
+    std::vector<QAction*> akcjeOstatnich;
+    QAction* separatorOstatnich = nullptr;
+    QString plikStartowy;
     std::vector<Przeklad> przeklady;
     QString przyrostek;
     bool pierwszaAktywacja = true;

@@ -7,6 +7,8 @@
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Holds the protocol engine while the configuration is written, so that no reply handler of
@@ -24,6 +26,11 @@ public:
 };
 
 } // namespace
+
+QEvent::Type ZdarzenieZatwierdzenia::typ() {
+    static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return t;
+}
 
 OknoEdytora::OknoEdytora(QWidget* rodzic, UslugiDialogow& dialogi)
     : QDialog(rodzic), dialogi(dialogi) {}
@@ -54,6 +61,13 @@ void OknoEdytora::zatwierdz() {
     }
     zatwierdzone = true;
     accept();
+    // Each window below, up to the one that takes it (the main window).
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        ZdarzenieZatwierdzenia z;
+        z.ignore();
+        QCoreApplication::sendEvent(w, &z);
+        if (z.isAccepted()) break;
+    }
 }
 
 void OknoEdytora::porzuc() {

@@ -6,10 +6,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <memory>
 
 class Stos;
 class UslugiDialogow;
+
+// Sent to the windows an editor stands on after its OK changed the configuration: the main window
+// refreshes the recovery copy of unsaved changes.
+class ZdarzenieZatwierdzenia : public QEvent {
+public:
+    ZdarzenieZatwierdzenia() : QEvent(typ()) {}
+    static QEvent::Type typ();
+};
 
 class OknoEdytora : public QDialog {
     Q_OBJECT

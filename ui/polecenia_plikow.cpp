@@ -95,17 +95,24 @@ std::optional<QString> PoleceniaPlikow::odczytajPlik(const QString& sciezka) {
     if (plik != nullptr)
         plik->ustalOstatniKatalog(
             QFile::encodeName(QFileInfo(sciezka).absolutePath()).toStdString());
+    if (!wczytajBajty(bajty, sciezka, true)) return std::nullopt;
+    return pelnaNazwa(sciezka);
+}
+
+bool PoleceniaPlikow::wczytajBajty(const QByteArray& bajty, const QString& sciezka,
+                                   bool pytajOModel) {
     const std::span<const std::uint8_t> dane(reinterpret_cast<const std::uint8_t*>(bajty.data()),
                                              static_cast<std::size_t>(bajty.size()));
-
     const int typPliku = typZapisanyWPliku(dane);
-    if (typPliku >= 3 && typPliku <= 6 && typPliku != biezacaCentrala->podajTypCentrali() &&
-        !przelaczNaModelPliku(sciezka, typPliku)) {
-        otoczenie.wznowPonawianie();
-        return std::nullopt;
+    if (typPliku >= 3 && typPliku <= 6 && typPliku != biezacaCentrala->podajTypCentrali()) {
+        if (!pytajOModel) zmienTypCentrali(typPliku, otoczenie);
+        if (pytajOModel ? !przelaczNaModelPliku(sciezka, typPliku)
+                        : biezacaCentrala->podajTypCentrali() != typPliku) {
+            otoczenie.wznowPonawianie();
+            return false;
+        }
     }
-    if (odczytajKonfiguracje(dane, otoczenie) != WynikPliku::ok) return std::nullopt;
-    return pelnaNazwa(sciezka);
+    return odczytajKonfiguracje(dane, otoczenie) == WynikPliku::ok;
 }
 
 bool PoleceniaPlikow::przelaczNaModelPliku(const QString& sciezka, int typPliku) {

@@ -22,6 +22,10 @@ public:
     // Reading a chosen file, as after the open dialog.
     std::optional<QString> odczytajPlik(const QString& sciezka);
 
+    // The bytes of a file already read: the model switch the file asks for (offered when
+    // `pytajOModel`, else made), then the reading itself. True when read whole.
+    bool wczytajBajty(const QByteArray& bajty, const QString& sciezka, bool pytajOModel);
+
     static QString filtr();
 
 private:

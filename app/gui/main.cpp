@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     try {
         uruchomAplikacje(otoczenie);
         TMainForm okno(nullptr, dialogi, &otoczenie);
+        // `panelcfg FILE.ctr`, as a file manager starts it through the launcher.
+        const QStringList argumenty = QApplication::arguments();
+        if (argumenty.size() > 1) okno.ustalPlikStartowy(argumenty.at(1));
         okno.show();
         // The start-up goes on at the first activation; without a window manager nobody else
         // gives it.

@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         katalog = nowyKatalogTestu("panelcfg-ui");
         ::setenv("XDG_CONFIG_HOME", (katalog / "config").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (katalog / "state").c_str(), 1);
         otoczenie = std::make_unique<OtoczenieOkien>(dialogi);
     }
     void TearDown() override {

@@ -40,8 +40,11 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
     const auto pozycje = [&o](const char* nazwa) {
         return pozycjeMenu(o.findChild<QMenu*>(nazwa));
     };
-    EXPECT_EQ(pozycje("Plik1"), QStringList({"Otwrzzpliku1", "-", "Zapisdopliku2",
-                                             "ZapiskonfiguracjidoplikuXML1", "-", "Zakoncz1"}));
+    // The recent files, hidden while the list is empty, stand before the exit.
+    EXPECT_EQ(pozycje("Plik1"),
+              QStringList({"Otwrzzpliku1", "-", "Zapisdopliku2", "ZapiskonfiguracjidoplikuXML1",
+                           "-", "OstatniPlik1", "OstatniPlik2", "OstatniPlik3", "OstatniPlik4",
+                           "OstatniPlik5", "-", "Zakoncz1"}));
     EXPECT_EQ(pozycje("KonfiguracjaCentrali"), QStringList({"PakietylinioweBLC1",
                                                             "-",
                                                             "PakietyBRX1",
@@ -77,7 +80,7 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
     EXPECT_FALSE(akcja("Jzyk1")->isVisible()); // no language library beside the program
     EXPECT_TRUE(akcja("CentraleXRM1")->isEnabled());
     for (QAction* a : o.findChildren<QAction*>())
-        if (!a->objectName().isEmpty())
+        if (!a->objectName().isEmpty() && !a->objectName().startsWith("OstatniPlik"))
             EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
 }
 
