@@ -12,6 +12,9 @@ std::string katalogProgramu();
 std::string biezacyKatalog();
 // Folder of the user's settings: $XDG_CONFIG_HOME/panelcfg, else ~/.config/panelcfg.
 std::string katalogUstawien();
+// Folder of the user's data (the event archive): $XDG_DATA_HOME/panelcfg, else
+// ~/.local/share/panelcfg.
+std::string katalogDanych();
 
 bool czyPlikIstnieje(const std::string& sciezka);
 

@@ -1,0 +1,218 @@
+#include "archive/archiwum.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+
+#include "archive/nazwa_miejsca.h"
+#include "archive/schemat.h"
+#include "platform/katalogi.h"
+
+namespace archiwum {
+
+namespace {
+
+constexpr int czasOczekiwaniaMs = 5000; // another process's merge is waited for this long
+
+// The header fields and the number of tables: read before anything is written.
+struct Naglowek {
+    std::int64_t aplikacja = 0;
+    std::int64_t wersja = 0;
+    std::int64_t tabele = 0;
+};
+
+std::int64_t jednaLiczba(Baza& baza, const char* sql) {
+    Zapytanie z(baza, sql);
+    return z.krok() ? z.liczba(0) : 0;
+}
+
+Naglowek czytajNaglowek(Baza& baza) {
+    Naglowek n;
+    n.aplikacja = jednaLiczba(baza, "PRAGMA application_id");
+    n.wersja = jednaLiczba(baza, "PRAGMA user_version");
+    n.tabele = jednaLiczba(baza, "SELECT count(*) FROM sqlite_schema");
+    return n;
+}
+
+// SQLite's own check of every page and index; "ok" or the first problems it found.
+std::string sprawdzCalosc(Baza& baza) {
+    Zapytanie z(baza, "PRAGMA quick_check(5)");
+    std::string wynik;
+    while (z.krok()) {
+        if (!wynik.empty()) wynik += "; ";
+        wynik += z.tekst(0);
+    }
+    return wynik;
+}
+
+// WAL: a merge is one transaction that a crash or a killed process cannot leave half done,
+// and searches go on while another process merges.
+void ustawDziennik(Baza& baza) {
+    baza.wykonaj("PRAGMA journal_mode = WAL");
+    baza.wykonaj("PRAGMA synchronous = FULL");
+}
+
+} // namespace
+
+std::string Archiwum::sciezkaDomyslna() {
+    return platform::polacz(platform::katalogDanych(), "event-history.sqlite");
+}
+
+KodArchiwum Archiwum::otworz(const std::string& s, Tryb tryb) {
+    zamknij();
+    sciezka = s;
+    kod = KodArchiwum::ok;
+    opis.clear();
+    try {
+        const KodArchiwum k = otworzPlik(tryb);
+        if (k != KodArchiwum::ok) baza.zamknij();
+        return k;
+    } catch (const BladBazy& b) {
+        baza.zamknij();
+        return zglos(b);
+    }
+}
+
+void Archiwum::zamknij() {
+    baza.zamknij();
+}
+
+KodArchiwum Archiwum::otworzPlik(Tryb tryb) {
+    namespace fs = std::filesystem;
+    std::error_code e;
+    const fs::file_status stan = fs::status(sciezka, e);
+    const bool jest = fs::exists(stan);
+    if (jest && !fs::is_regular_file(stan)) return zglos(KodArchiwum::brakDostepu, "is not a file");
+    int flagi = SQLITE_OPEN_READWRITE;
+    if (!jest) {
+        if (tryb == Tryb::odczyt) return zglos(KodArchiwum::brakPliku, "there is no archive yet");
+        const fs::path katalog = fs::path(sciezka).parent_path();
+        if (!katalog.empty()) fs::create_directories(katalog, e);
+        if (e) return zglos(KodArchiwum::brakDostepu, "its folder cannot be made: " + e.message());
+        flagi |= SQLITE_OPEN_CREATE;
+    }
+    baza.otworz(sciezka, flagi);
+    sqlite3_busy_timeout(baza.podajUchwyt(), czasOczekiwaniaMs);
+    if (tryb == Tryb::zapis && baza.czyTylkoDoOdczytu())
+        return zglos(KodArchiwum::brakDostepu, "the file cannot be written");
+
+    const Naglowek n = czytajNaglowek(baza);
+    if (n.tabele == 0 && n.aplikacja == 0 && n.wersja == 0) {
+        if (tryb == Tryb::odczyt) return zglos(KodArchiwum::brakPliku, "the archive is empty");
+        ustawDziennik(baza);
+        Transakcja t(baza);
+        utworzSchemat(baza);
+        t.zatwierdz();
+        return KodArchiwum::ok;
+    }
+    if (n.aplikacja != identyfikatorAplikacji || n.wersja < 1)
+        return zglos(KodArchiwum::obcaBaza, "is a database of another program");
+    if (n.wersja > wersjaSchematu)
+        return zglos(KodArchiwum::nowszaWersja,
+                     "was written by a newer version of panelcfg (layout " +
+                         std::to_string(n.wersja) + ", this version knows up to " +
+                         std::to_string(wersjaSchematu) + ")");
+    const bool migracja = n.wersja < wersjaSchematu;
+    if (tryb == Tryb::odczyt && !migracja) return KodArchiwum::ok;
+
+    // Nothing is written to a damaged file: SQLite would only notice the damage where a write
+    // happens to touch it.
+    if (const std::string wynik = sprawdzCalosc(baza); wynik != "ok")
+        return zglos(KodArchiwum::uszkodzona, "is damaged (" + wynik + ")");
+    if (baza.czyTylkoDoOdczytu())
+        return zglos(KodArchiwum::brakDostepu,
+                     "is of an older layout and cannot be brought up to date: the file cannot be "
+                     "written");
+    ustawDziennik(baza);
+    if (migracja) {
+        Transakcja t(baza);
+        migrujSchemat(baza, static_cast<int>(n.wersja));
+        t.zatwierdz();
+    }
+    return KodArchiwum::ok;
+}
+
+std::optional<WynikDolaczenia> Archiwum::dolacz(std::string_view miejsce,
+                                                const OdczytDoArchiwum& o) {
+    const auto nazwa = nazwaMiejsca(miejsce);
+    if (!nazwa) {
+        zglos(KodArchiwum::zlaNazwa, "\"" + std::string(miejsce) + "\" cannot name a site");
+        return std::nullopt;
+    }
+    if (!baza.czyOtwarta()) {
+        zglos(KodArchiwum::blad, "the archive is not open");
+        return std::nullopt;
+    }
+    WynikDolaczenia w;
+    w.odebrane = static_cast<int>(o.rekordy.size());
+    try {
+        Transakcja t(baza);
+        Zapytanie(baza, "INSERT INTO sites(name) VALUES (?1) ON CONFLICT (name) DO NOTHING")
+            .wiaz(1, *nazwa)
+            .wykonaj();
+        Zapytanie m(baza, "SELECT id FROM sites WHERE name = ?1");
+        m.wiaz(1, *nazwa).krok();
+        const std::int64_t idMiejsca = m.liczba(0);
+
+        Zapytanie r(baza, "INSERT INTO reads(site, read_at, port, model, firmware, memory, "
+                          "first_asked, last_asked, panel_count, received, added) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, 0) RETURNING id");
+        r.wiaz(1, idMiejsca).wiaz(2, o.czas).wiaz(3, o.port).wiaz(4, o.model);
+        r.wiaz(5, o.oprogramowanie).wiaz(6, o.rodzaj).wiaz(7, o.pierwszy).wiaz(8, o.ostatni);
+        r.wiaz(9, o.liczbaWPamieci).wiaz(10, w.odebrane);
+        r.krok();
+        const std::int64_t idOdczytu = r.liczba(0);
+        r.wykonaj();
+
+        Zapytanie wstaw(baza, "INSERT INTO records(site, memory, text, first_read) "
+                              "VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING");
+        for (std::size_t i = 0; i < o.rekordy.size(); ++i) {
+            wstaw.odNowa();
+            wstaw.wiaz(1, idMiejsca).wiaz(2, o.rodzaj).wiaz(3, o.rekordy[i]).wiaz(4, idOdczytu);
+            wstaw.wykonaj();
+            w.nowe += baza.podajZmiany();
+            if (poWstawieniu) poWstawieniu(static_cast<int>(i));
+        }
+        Zapytanie(baza, "UPDATE reads SET added = ?1 WHERE id = ?2")
+            .wiaz(1, w.nowe)
+            .wiaz(2, idOdczytu)
+            .wykonaj();
+        t.zatwierdz();
+    } catch (const BladBazy& b) {
+        zglos(b);
+        return std::nullopt;
+    }
+    return w;
+}
+
+KodArchiwum Archiwum::zglos(KodArchiwum k, const std::string& powod) {
+    kod = k;
+    opis = sciezka + ": " + powod;
+    if (k == KodArchiwum::nieBaza || k == KodArchiwum::obcaBaza || k == KodArchiwum::uszkodzona ||
+        k == KodArchiwum::nowszaWersja)
+        opis += "; the file is left as it is";
+    return k;
+}
+
+KodArchiwum Archiwum::zglos(const BladBazy& b) {
+    switch (b.podajKod()) {
+    case SQLITE_NOTADB:
+        return zglos(KodArchiwum::nieBaza,
+                     "is not an event archive (" + std::string(b.what()) + ")");
+    case SQLITE_CORRUPT:
+        return zglos(KodArchiwum::uszkodzona, "is damaged (" + std::string(b.what()) + ")");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return zglos(KodArchiwum::zajeta,
+                     "is in use by another program (" + std::string(b.what()) + ")");
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return zglos(KodArchiwum::brakDostepu, "cannot be written (" + std::string(b.what()) + ")");
+    default:
+        return zglos(KodArchiwum::blad, b.what());
+    }
+}
+
+} // namespace archiwum

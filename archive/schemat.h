@@ -1,0 +1,23 @@
+// The archive's tables, the number of their layout, and the steps that bring an archive of an
+// older layout up to the current one.
+#pragma once
+
+#include <cstdint>
+
+namespace archiwum {
+
+class Baza;
+
+// PRAGMA user_version of an archive whose tables are as this program makes them.
+constexpr int wersjaSchematu = 1;
+// PRAGMA application_id: tells our archive from an SQLite database of another program ("PCFA").
+constexpr std::int32_t identyfikatorAplikacji = 0x50434641;
+
+// The tables of a new archive, in the open transaction.
+void utworzSchemat(Baza& baza);
+
+// Brings the tables of layout `wersja` (1 .. wersjaSchematu - 1) to the current layout, step by
+// step, in the open transaction.
+void migrujSchemat(Baza& baza, int wersja);
+
+} // namespace archiwum
