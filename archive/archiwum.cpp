@@ -1,8 +1,11 @@
 #include "archive/archiwum.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sqlite3.h>
 
+#include "archive/data_rekordu.h"
 #include "archive/nazwa_miejsca.h"
 #include "archive/schemat.h"
 #include "platform/katalogi.h"
@@ -40,6 +43,34 @@ std::string sprawdzCalosc(Baza& baza) {
     while (z.krok()) {
         if (!wynik.empty()) wynik += "; ";
         wynik += z.tekst(0);
+    }
+    return wynik;
+}
+
+// The user's words as an FTS5 query: each one quoted (so no word is read as an operator) and
+// matched also as a prefix, all of them required. Words without a letter or digit give no
+// tokens and are left out.
+std::string wyrazenieSlow(std::string_view slowa) {
+    std::string wynik;
+    std::size_t i = 0;
+    while (i < slowa.size()) {
+        const std::size_t p = slowa.find_first_not_of(" \t\r\n", i);
+        if (p == std::string_view::npos) break;
+        const std::size_t k = std::min(slowa.find_first_of(" \t\r\n", p), slowa.size());
+        const std::string_view slowo = slowa.substr(p, k - p);
+        i = k;
+        const bool maZnaki = std::any_of(slowo.begin(), slowo.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80 ||
+                   std::isalnum(static_cast<unsigned char>(c));
+        });
+        if (!maZnaki) continue;
+        if (!wynik.empty()) wynik += ' ';
+        wynik += '"';
+        for (const char c : slowo) {
+            if (c == '"') wynik += '"';
+            wynik += c;
+        }
+        wynik += "\"*";
     }
     return wynik;
 }
@@ -138,10 +169,7 @@ std::optional<WynikDolaczenia> Archiwum::dolacz(std::string_view miejsce,
         zglos(KodArchiwum::zlaNazwa, "\"" + std::string(miejsce) + "\" cannot name a site");
         return std::nullopt;
     }
-    if (!baza.czyOtwarta()) {
-        zglos(KodArchiwum::blad, "the archive is not open");
-        return std::nullopt;
-    }
+    if (!czyOtwarte()) return std::nullopt;
     WynikDolaczenia w;
     w.odebrane = static_cast<int>(o.rekordy.size());
     try {
@@ -163,11 +191,12 @@ std::optional<WynikDolaczenia> Archiwum::dolacz(std::string_view miejsce,
         const std::int64_t idOdczytu = r.liczba(0);
         r.wykonaj();
 
-        Zapytanie wstaw(baza, "INSERT INTO records(site, memory, text, first_read) "
-                              "VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING");
+        Zapytanie wstaw(baza, "INSERT INTO records(site, memory, text, first_read, happened_at) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING");
         for (std::size_t i = 0; i < o.rekordy.size(); ++i) {
             wstaw.odNowa();
             wstaw.wiaz(1, idMiejsca).wiaz(2, o.rodzaj).wiaz(3, o.rekordy[i]).wiaz(4, idOdczytu);
+            wstaw.wiazLubNull(5, dataRekordu(o.rekordy[i]));
             wstaw.wykonaj();
             w.nowe += baza.podajZmiany();
             if (poWstawieniu) poWstawieniu(static_cast<int>(i));
@@ -182,6 +211,74 @@ std::optional<WynikDolaczenia> Archiwum::dolacz(std::string_view miejsce,
         return std::nullopt;
     }
     return w;
+}
+
+std::optional<std::vector<ZnalezionyRekord>> Archiwum::szukaj(const Kryteria& k) {
+    if (!czyOtwarte()) return std::nullopt;
+    for (const std::string* d : {&k.od, &k.doDnia}) {
+        if (!d->empty() && !czyPoprawnyDzien(*d)) {
+            zglos(KodArchiwum::zleKryteria, "\"" + *d + "\" is not a day (YYYY-MM-DD)");
+            return std::nullopt;
+        }
+    }
+    const std::string wyrazenie = wyrazenieSlow(k.slowa);
+    std::string sql = "SELECT r.memory, r.text, r.happened_at, d.read_at FROM records r "
+                      "JOIN reads d ON d.id = r.first_read "
+                      "WHERE r.site = ?1 AND r.memory = ?2";
+    if (!k.od.empty()) sql += " AND r.happened_at >= ?3";
+    if (!k.doDnia.empty()) sql += " AND r.happened_at < ?4";
+    if (!wyrazenie.empty())
+        sql += " AND r.id IN (SELECT rowid FROM records_text WHERE records_text MATCH ?5)";
+    // The time index holds the rowid after the date, so this order needs no sorting.
+    sql += " ORDER BY r.happened_at DESC, r.id DESC";
+    if (k.limit > 0) sql += " LIMIT ?6";
+    try {
+        Zapytanie m(baza, "SELECT id FROM sites WHERE name = ?1");
+        const auto nazwa = nazwaMiejsca(k.miejsce);
+        if (!nazwa || !m.wiaz(1, *nazwa).krok()) {
+            zglos(KodArchiwum::brakMiejsca, "no site \"" + k.miejsce + "\" in the archive");
+            return std::nullopt;
+        }
+        Zapytanie z(baza, sql);
+        z.wiaz(1, m.liczba(0)).wiaz(2, k.rodzaj);
+        if (!k.od.empty()) z.wiaz(3, k.od);
+        if (!k.doDnia.empty()) z.wiaz(4, nastepnyDzien(k.doDnia));
+        if (!wyrazenie.empty()) z.wiaz(5, wyrazenie);
+        if (k.limit > 0) z.wiaz(6, k.limit);
+        std::vector<ZnalezionyRekord> wynik;
+        while (z.krok())
+            wynik.push_back(
+                {static_cast<int>(z.liczba(0)), z.tekst(1), z.tekstLubBrak(2), z.tekst(3)});
+        return wynik;
+    } catch (const BladBazy& b) {
+        zglos(b);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<OpisMiejsca>> Archiwum::podajMiejsca() {
+    if (!czyOtwarte()) return std::nullopt;
+    try {
+        Zapytanie z(baza, "SELECT s.name, "
+                          "(SELECT count(*) FROM records r WHERE r.site = s.id AND r.memory = 0), "
+                          "(SELECT count(*) FROM records r WHERE r.site = s.id AND r.memory = 2), "
+                          "(SELECT count(*) FROM reads d WHERE d.site = s.id), "
+                          "(SELECT max(read_at) FROM reads d WHERE d.site = s.id) "
+                          "FROM sites s ORDER BY s.name");
+        std::vector<OpisMiejsca> wynik;
+        while (z.krok())
+            wynik.push_back({z.tekst(0), z.liczba(1), z.liczba(2), z.liczba(3), z.tekst(4)});
+        return wynik;
+    } catch (const BladBazy& b) {
+        zglos(b);
+        return std::nullopt;
+    }
+}
+
+bool Archiwum::czyOtwarte() {
+    if (baza.czyOtwarta()) return true;
+    zglos(KodArchiwum::blad, "the archive is not open");
+    return false;
 }
 
 KodArchiwum Archiwum::zglos(KodArchiwum k, const std::string& powod) {

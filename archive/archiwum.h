@@ -26,7 +26,37 @@ enum class KodArchiwum {
     nowszaWersja, // written by a newer version of the program
     zajeta,       // another program holds it locked
     zlaNazwa,     // a site name that cannot be used
+    brakMiejsca,  // searching a site the archive does not know
+    zleKryteria,  // a search day that is not a date
     blad,         // anything else SQLite reported
+};
+
+// What to look for. Days are "YYYY-MM-DD", both ends included; empty leaves that end open.
+// Records without a date line have no date and are left out once a day is given.
+struct Kryteria {
+    std::string miejsce;
+    int rodzaj = rodzajZdarzenia;
+    std::string od;
+    std::string doDnia;
+    // Words that must all appear in the text, each also as the beginning of a longer word;
+    // letters of either case, accents count.
+    std::string slowa;
+    int limit = 0; // the newest this many; 0: all
+};
+
+struct ZnalezionyRekord {
+    int rodzaj = rodzajZdarzenia;
+    std::string tekst;               // lines separated by line feeds
+    std::optional<std::string> czas; // from its date line
+    std::string odczytano;           // when the read that first brought it was made
+};
+
+struct OpisMiejsca {
+    std::string nazwa;
+    std::int64_t zdarzenia = 0;
+    std::int64_t alarmy = 0;
+    std::int64_t odczyty = 0;
+    std::string ostatniOdczyt; // when the latest read was made
 };
 
 struct WynikDolaczenia {
@@ -59,6 +89,13 @@ public:
     // recorded. All or nothing: a failure or a killed process leaves the archive as before.
     std::optional<WynikDolaczenia> dolacz(std::string_view miejsce, const OdczytDoArchiwum& odczyt);
 
+    // The records that meet the criteria, newest first (by their date, those without one
+    // last, then the latest archived first).
+    std::optional<std::vector<ZnalezionyRekord>> szukaj(const Kryteria& k);
+
+    // Every site by name, with its records of each kind and its reads.
+    std::optional<std::vector<OpisMiejsca>> podajMiejsca();
+
     // What went wrong last, and its words (the file's path and SQLite's reason).
     KodArchiwum podajKod() const { return kod; }
     const std::string& podajBlad() const { return opis; }
@@ -71,6 +108,7 @@ private:
     KodArchiwum otworzPlik(Tryb tryb);
     KodArchiwum zglos(KodArchiwum k, const std::string& powod);
     KodArchiwum zglos(const BladBazy& b);
+    bool czyOtwarte();
 
     Baza baza;
     std::string sciezka;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <sqlite3.h>
+
 #include "archive/baza.h"
+#include "archive/data_rekordu.h"
 
 namespace archiwum {
 
@@ -40,6 +43,35 @@ CREATE TABLE records (
 );
 )sql";
 
+// Layout 2: the record's date and time from its date line, searched by range, and the words of
+// its text in a full-text index (FTS5 over the records table itself, so the text is kept once).
+// Letters keep their accents: "łąka" and "laka" are different words, "ŁĄKA" and "łąka" not.
+constexpr const char* krok2 = R"sql(
+ALTER TABLE records ADD COLUMN happened_at TEXT;
+UPDATE records SET happened_at = record_time(text);
+CREATE INDEX records_by_time ON records(site, memory, happened_at);
+CREATE VIRTUAL TABLE records_text USING fts5(
+    text, content = 'records', content_rowid = 'id', tokenize = 'unicode61 remove_diacritics 0'
+);
+INSERT INTO records_text(records_text) VALUES ('rebuild');
+CREATE TRIGGER records_text_insert AFTER INSERT ON records BEGIN
+    INSERT INTO records_text(rowid, text) VALUES (new.id, new.text);
+END;
+CREATE TRIGGER records_text_delete AFTER DELETE ON records BEGIN
+    INSERT INTO records_text(records_text, rowid, text) VALUES ('delete', old.id, old.text);
+END;
+)sql";
+
+// record_time(text) for the step above: the date line as the merge reads it.
+void czasRekordu(sqlite3_context* k, int, sqlite3_value** argumenty) {
+    const auto* t = sqlite3_value_text(argumenty[0]);
+    const auto d = t != nullptr ? dataRekordu(reinterpret_cast<const char*>(t)) : std::nullopt;
+    if (d)
+        sqlite3_result_text(k, d->c_str(), static_cast<int>(d->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(k);
+}
+
 void ustalWersje(Baza& baza, int wersja) {
     baza.wykonaj(("PRAGMA user_version = " + std::to_string(wersja)).c_str());
 }
@@ -49,11 +81,16 @@ void ustalWersje(Baza& baza, int wersja) {
 void utworzSchemat(Baza& baza) {
     baza.wykonaj(tabele);
     baza.wykonaj(("PRAGMA application_id = " + std::to_string(identyfikatorAplikacji)).c_str());
-    ustalWersje(baza, wersjaSchematu);
+    migrujSchemat(baza, 1);
 }
 
 void migrujSchemat(Baza& baza, int wersja) {
-    (void)wersja;
+    if (wersja < 2) {
+        baza.sprawdz(sqlite3_create_function_v2(baza.podajUchwyt(), "record_time", 1,
+                                                SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                                czasRekordu, nullptr, nullptr, nullptr));
+        baza.wykonaj(krok2);
+    }
     ustalWersje(baza, wersjaSchematu);
 }
 

@@ -9,11 +9,12 @@ namespace archiwum {
 class Baza;
 
 // PRAGMA user_version of an archive whose tables are as this program makes them.
-constexpr int wersjaSchematu = 1;
+constexpr int wersjaSchematu = 2;
 // PRAGMA application_id: tells our archive from an SQLite database of another program ("PCFA").
 constexpr std::int32_t identyfikatorAplikacji = 0x50434641;
 
-// The tables of a new archive, in the open transaction.
+// The tables of a new archive, in the open transaction: layout 1 and every step after it, so a
+// new archive and one brought up to date are alike.
 void utworzSchemat(Baza& baza);
 
 // Brings the tables of layout `wersja` (1 .. wersjaSchematu - 1) to the current layout, step by

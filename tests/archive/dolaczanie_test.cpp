@@ -86,15 +86,17 @@ TEST_F(Dolaczanie, PrzerwaneDolaczanieNicNieZmienia) {
 
     // The process killed half-way through a read large enough that SQLite has already written
     // some of its pages: the next open finds the archive as it was.
+    auto duzy = zdarzenia(11, 6000);
+    for (auto& t : duzy) t += "\n" + std::string(400, 'x');
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         Archiwum a;
         if (a.otworz(plik, Archiwum::Tryb::zapis) != KodArchiwum::ok) ::_exit(1);
         a.ustalPoWstawieniu([](int i) {
-            if (i == 25000) ::raise(SIGKILL);
+            if (i == 5000) ::raise(SIGKILL);
         });
-        a.dolacz("Hala A", odczytTestowy(zdarzenia(11, 30000)));
+        a.dolacz("Hala A", odczytTestowy(duzy));
         ::_exit(2);
     }
     int stan = 0;
@@ -102,7 +104,19 @@ TEST_F(Dolaczanie, PrzerwaneDolaczanieNicNieZmienia) {
     ASSERT_TRUE(WIFSIGNALED(stan)) << "exit " << WEXITSTATUS(stan);
     EXPECT_GT(fs::file_size(plik + "-wal"), 0u) << "the merge had begun writing";
     EXPECT_EQ(zawartosc(plik), przed);
-    EXPECT_EQ(dolacz("Hala A", odczytTestowy(zdarzenia(11, 40))), 20);
+    EXPECT_EQ(dolacz("Hala A", odczytTestowy(duzy)), 5990);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TekstRekordu, LinieZakonczoneLf) {
+    EXPECT_EQ(archiwum::tekstRekordu("Alarm\rStrefa 3\r2024-03-04 10:00:00\r"),
+              "Alarm\nStrefa 3\n2024-03-04 10:00:00");
+    EXPECT_EQ(archiwum::tekstRekordu("Alarm\r\r\r"), "Alarm");
+    EXPECT_EQ(archiwum::tekstRekordu("Alarm\r\rkoniec"), "Alarm\n\nkoniec");
+    EXPECT_EQ(archiwum::tekstRekordu(""), "");
 }
 
 } // namespace
