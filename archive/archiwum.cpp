@@ -47,10 +47,15 @@ std::string sprawdzCalosc(Baza& baza) {
     return wynik;
 }
 
-// The user's words as an FTS5 query: each one quoted (so no word is read as an operator) and
-// matched also as a prefix, all of them required. Words without a letter or digit give no
-// tokens and are left out.
+// The user's words as an FTS5 query, all of them required, each quoted so that no word is read
+// as an operator. A word with a letter also matches as the beginning of a longer word (Polish
+// words change their endings); numbers match whole ("17" is zone 17, not 170). Words without a
+// letter or digit give no tokens and are left out.
 std::string wyrazenieSlow(std::string_view slowa) {
+    const auto litera = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+    };
+    const auto cyfra = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     std::string wynik;
     std::size_t i = 0;
     while (i < slowa.size()) {
@@ -59,20 +64,43 @@ std::string wyrazenieSlow(std::string_view slowa) {
         const std::size_t k = std::min(slowa.find_first_of(" \t\r\n", p), slowa.size());
         const std::string_view slowo = slowa.substr(p, k - p);
         i = k;
-        const bool maZnaki = std::any_of(slowo.begin(), slowo.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 ||
-                   std::isalnum(static_cast<unsigned char>(c));
-        });
-        if (!maZnaki) continue;
+        const bool zLitera = std::any_of(slowo.begin(), slowo.end(), litera);
+        if (!zLitera && std::none_of(slowo.begin(), slowo.end(), cyfra)) continue;
         if (!wynik.empty()) wynik += ' ';
         wynik += '"';
         for (const char c : slowo) {
             if (c == '"') wynik += '"';
             wynik += c;
         }
-        wynik += "\"*";
+        wynik += zLitera ? "\"*" : "\"";
     }
     return wynik;
+}
+
+// The records found, newest first, as their ids alone: sorting tens of thousands of whole
+// texts to show a hundred of them costs several times more than sorting their keys.
+std::string sqlWyszukiwania(const Kryteria& k, bool zeSlowami) {
+    const bool zDniami = !k.od.empty() || !k.doDnia.empty();
+    // Words alone: the word index leads, so only the records it found are read (CROSS JOIN
+    // keeps that order of the loops). With days the key's range leads and each record in it is
+    // looked up among those the words found ("+" keeps the planner from the other way round):
+    // a month is a few hundred records, a common word a hundred thousand.
+    std::string sql = zeSlowami && !zDniami ? "SELECT r.id FROM records_text CROSS JOIN records r "
+                                              "ON r.id = records_text.rowid "
+                                              "WHERE records_text MATCH ?5 AND "
+                                            : "SELECT r.id FROM records r WHERE ";
+    sql += "r.site = ?1 AND r.memory = ?2";
+    // Records without a date ('') have none in any range.
+    if (!k.od.empty())
+        sql += " AND r.happened_at >= ?3";
+    else if (!k.doDnia.empty())
+        sql += " AND r.happened_at > ''";
+    if (!k.doDnia.empty()) sql += " AND r.happened_at < ?4";
+    if (zeSlowami && zDniami)
+        sql += " AND +r.id IN (SELECT rowid FROM records_text WHERE records_text MATCH ?5)";
+    sql += " ORDER BY r.happened_at DESC, r.id DESC";
+    if (k.limit > 0) sql += " LIMIT ?6";
+    return sql;
 }
 
 // WAL: a merge is one transaction that a crash or a killed process cannot leave half done,
@@ -123,6 +151,8 @@ KodArchiwum Archiwum::otworzPlik(Tryb tryb) {
     }
     baza.otworz(sciezka, flagi);
     sqlite3_busy_timeout(baza.podajUchwyt(), czasOczekiwaniaMs);
+    // A search by words reads records all over the file; mapped, they need no read call each.
+    baza.wykonaj("PRAGMA mmap_size = 1073741824");
     if (tryb == Tryb::zapis && baza.czyTylkoDoOdczytu())
         return zglos(KodArchiwum::brakDostepu, "the file cannot be written");
 
@@ -191,16 +221,24 @@ std::optional<WynikDolaczenia> Archiwum::dolacz(std::string_view miejsce,
         const std::int64_t idOdczytu = r.liczba(0);
         r.wykonaj();
 
+        const std::int64_t ostatniPrzed =
+            jednaLiczba(baza, "SELECT ifnull(max(id), 0) FROM records");
         Zapytanie wstaw(baza, "INSERT INTO records(site, memory, text, first_read, happened_at) "
                               "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING");
         for (std::size_t i = 0; i < o.rekordy.size(); ++i) {
             wstaw.odNowa();
             wstaw.wiaz(1, idMiejsca).wiaz(2, o.rodzaj).wiaz(3, o.rekordy[i]).wiaz(4, idOdczytu);
-            wstaw.wiazLubNull(5, dataRekordu(o.rekordy[i]));
+            wstaw.wiaz(5, kluczCzasu(o.rekordy[i]));
             wstaw.wykonaj();
             w.nowe += baza.podajZmiany();
             if (poWstawieniu) poWstawieniu(static_cast<int>(i));
         }
+        // The new records have the ids above those there before, and this read as their first.
+        Zapytanie(baza, "INSERT INTO records_text(rowid, text) "
+                        "SELECT id, text FROM records WHERE id > ?1 AND first_read = ?2")
+            .wiaz(1, ostatniPrzed)
+            .wiaz(2, idOdczytu)
+            .wykonaj();
         Zapytanie(baza, "UPDATE reads SET added = ?1 WHERE id = ?2")
             .wiaz(1, w.nowe)
             .wiaz(2, idOdczytu)
@@ -222,16 +260,6 @@ std::optional<std::vector<ZnalezionyRekord>> Archiwum::szukaj(const Kryteria& k)
         }
     }
     const std::string wyrazenie = wyrazenieSlow(k.slowa);
-    std::string sql = "SELECT r.memory, r.text, r.happened_at, d.read_at FROM records r "
-                      "JOIN reads d ON d.id = r.first_read "
-                      "WHERE r.site = ?1 AND r.memory = ?2";
-    if (!k.od.empty()) sql += " AND r.happened_at >= ?3";
-    if (!k.doDnia.empty()) sql += " AND r.happened_at < ?4";
-    if (!wyrazenie.empty())
-        sql += " AND r.id IN (SELECT rowid FROM records_text WHERE records_text MATCH ?5)";
-    // The time index holds the rowid after the date, so this order needs no sorting.
-    sql += " ORDER BY r.happened_at DESC, r.id DESC";
-    if (k.limit > 0) sql += " LIMIT ?6";
     try {
         Zapytanie m(baza, "SELECT id FROM sites WHERE name = ?1");
         const auto nazwa = nazwaMiejsca(k.miejsce);
@@ -239,16 +267,28 @@ std::optional<std::vector<ZnalezionyRekord>> Archiwum::szukaj(const Kryteria& k)
             zglos(KodArchiwum::brakMiejsca, "no site \"" + k.miejsce + "\" in the archive");
             return std::nullopt;
         }
-        Zapytanie z(baza, sql);
+        Zapytanie z(baza, sqlWyszukiwania(k, !wyrazenie.empty()));
         z.wiaz(1, m.liczba(0)).wiaz(2, k.rodzaj);
         if (!k.od.empty()) z.wiaz(3, k.od);
         if (!k.doDnia.empty()) z.wiaz(4, nastepnyDzien(k.doDnia));
         if (!wyrazenie.empty()) z.wiaz(5, wyrazenie);
         if (k.limit > 0) z.wiaz(6, k.limit);
+        std::vector<std::int64_t> znalezione;
+        while (z.krok()) znalezione.push_back(z.liczba(0));
+        // Then each record whole, in that order. Records are never removed, so a merge by
+        // another process in between changes nothing of them.
+        Zapytanie r(baza, "SELECT r.memory, r.text, r.happened_at, d.read_at FROM records r "
+                          "JOIN reads d ON d.id = r.first_read WHERE r.id = ?1");
         std::vector<ZnalezionyRekord> wynik;
-        while (z.krok())
-            wynik.push_back(
-                {static_cast<int>(z.liczba(0)), z.tekst(1), z.tekstLubBrak(2), z.tekst(3)});
+        wynik.reserve(znalezione.size());
+        for (const std::int64_t id : znalezione) {
+            r.odNowa();
+            if (!r.wiaz(1, id).krok()) continue;
+            std::string czas = r.tekst(2);
+            wynik.push_back({static_cast<int>(r.liczba(0)), r.tekst(1),
+                             czas.empty() ? std::nullopt : std::optional(std::move(czas)),
+                             r.tekst(3)});
+        }
         return wynik;
     } catch (const BladBazy& b) {
         zglos(b);

@@ -38,8 +38,8 @@ struct Kryteria {
     int rodzaj = rodzajZdarzenia;
     std::string od;
     std::string doDnia;
-    // Words that must all appear in the text, each also as the beginning of a longer word;
-    // letters of either case, accents count.
+    // Words that must all appear in the text: a word with a letter also as the beginning of a
+    // longer word, numbers whole; letters of either case, accents count.
     std::string slowa;
     int limit = 0; // the newest this many; 0: all
 };

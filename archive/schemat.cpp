@@ -43,33 +43,40 @@ CREATE TABLE records (
 );
 )sql";
 
-// Layout 2: the record's date and time from its date line, searched by range, and the words of
-// its text in a full-text index (FTS5 over the records table itself, so the text is kept once).
-// Letters keep their accents: "łąka" and "laka" are different words, "ŁĄKA" and "łąka" not.
+// Layout 2: the record's date and time from its date line ('' without one), searched by range,
+// and the words of its text in a full-text index (FTS5 over the records table itself, so the
+// text is kept once more only in the key). The merge indexes a read's new records in one
+// statement: a trigger would index them one by one, and FTS5 writes its pending words out at
+// every statement's savepoint, ten times the work. A search joins what the index finds with the
+// records, so a record removed by other means is not found again. The key puts a site's records in
+// time order: a read's new records, the newest, go in at its end, instead of all over an index
+// ordered by text. Letters keep their accents: "łąka" and "laka" are different words, "ŁĄKA" and
+// "łąka" not.
 constexpr const char* krok2 = R"sql(
-ALTER TABLE records ADD COLUMN happened_at TEXT;
-UPDATE records SET happened_at = record_time(text);
-CREATE INDEX records_by_time ON records(site, memory, happened_at);
+CREATE TABLE records_2 (
+    id INTEGER PRIMARY KEY,
+    site INTEGER NOT NULL REFERENCES sites(id),
+    memory INTEGER NOT NULL CHECK (memory IN (0, 2)),
+    happened_at TEXT NOT NULL,
+    text TEXT NOT NULL,
+    first_read INTEGER NOT NULL REFERENCES reads(id),
+    UNIQUE (site, memory, happened_at, text)
+);
+INSERT INTO records_2(id, site, memory, happened_at, text, first_read)
+    SELECT id, site, memory, record_time(text), text, first_read FROM records ORDER BY id;
+DROP TABLE records;
+ALTER TABLE records_2 RENAME TO records;
 CREATE VIRTUAL TABLE records_text USING fts5(
     text, content = 'records', content_rowid = 'id', tokenize = 'unicode61 remove_diacritics 0'
 );
 INSERT INTO records_text(records_text) VALUES ('rebuild');
-CREATE TRIGGER records_text_insert AFTER INSERT ON records BEGIN
-    INSERT INTO records_text(rowid, text) VALUES (new.id, new.text);
-END;
-CREATE TRIGGER records_text_delete AFTER DELETE ON records BEGIN
-    INSERT INTO records_text(records_text, rowid, text) VALUES ('delete', old.id, old.text);
-END;
 )sql";
 
 // record_time(text) for the step above: the date line as the merge reads it.
 void czasRekordu(sqlite3_context* k, int, sqlite3_value** argumenty) {
     const auto* t = sqlite3_value_text(argumenty[0]);
-    const auto d = t != nullptr ? dataRekordu(reinterpret_cast<const char*>(t)) : std::nullopt;
-    if (d)
-        sqlite3_result_text(k, d->c_str(), static_cast<int>(d->size()), SQLITE_TRANSIENT);
-    else
-        sqlite3_result_null(k);
+    const std::string d = t != nullptr ? kluczCzasu(reinterpret_cast<const char*>(t)) : "";
+    sqlite3_result_text(k, d.c_str(), static_cast<int>(d.size()), SQLITE_TRANSIENT);
 }
 
 void ustalWersje(Baza& baza, int wersja) {
@@ -77,6 +84,10 @@ void ustalWersje(Baza& baza, int wersja) {
 }
 
 } // namespace
+
+std::string kluczCzasu(std::string_view tekst) {
+    return dataRekordu(tekst).value_or("");
+}
 
 void utworzSchemat(Baza& baza) {
     baza.wykonaj(tabele);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace archiwum {
 
@@ -12,6 +14,10 @@ class Baza;
 constexpr int wersjaSchematu = 2;
 // PRAGMA application_id: tells our archive from an SQLite database of another program ("PCFA").
 constexpr std::int32_t identyfikatorAplikacji = 0x50434641;
+
+// A record's date and time as the records table keeps it: "YYYY-MM-DD hh:mm:ss", or empty
+// when the text has no date line (which sorts below every date).
+std::string kluczCzasu(std::string_view tekst);
 
 // The tables of a new archive, in the open transaction: layout 1 and every step after it, so a
 // new archive and one brought up to date are alike.

@@ -87,6 +87,8 @@ TEST_F(Wyszukiwanie, SlowaZPolskimiLiteramiIPoczatkamiSlow) {
         {"pożar", {"Alarm pożarowy"}},
         {"uszkodz czujki", {"Uszkodzenie czujki"}},
         {"strefa 12", {"Uszkodzenie czujki"}},
+        // Numbers are whole: zone 1 is not zone 12.
+        {"strefa 1", {}},
         {"2024-03-05", {"Uszkodzenie linii dozorowej"}},
         // Accents count: no word begins with "zalacz".
         {"zalacz", {}},
