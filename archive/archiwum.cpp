@@ -47,32 +47,38 @@ std::string sprawdzCalosc(Baza& baza) {
     return wynik;
 }
 
-// The user's words as an FTS5 query, all of them required, each quoted so that no word is read
-// as an operator. A word with a letter also matches as the beginning of a longer word (Polish
-// words change their endings); numbers match whole ("17" is zone 17, not 170). Words without a
-// letter or digit give no tokens and are left out.
+// The user's words as an FTS5 query, all of them required, each quoted so that nothing the
+// user types is read as an operator. A word with a letter also matches as the beginning of a
+// longer word (Polish words change their endings); numbers match whole ("17" is zone 17, not
+// 170); words in double quotes match as that sequence ("strefa 3"). Words without a letter or
+// digit give no tokens and are left out.
 std::string wyrazenieSlow(std::string_view slowa) {
     const auto litera = [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
     };
     const auto cyfra = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto odstep = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::string wynik;
     std::size_t i = 0;
     while (i < slowa.size()) {
-        const std::size_t p = slowa.find_first_not_of(" \t\r\n", i);
-        if (p == std::string_view::npos) break;
-        const std::size_t k = std::min(slowa.find_first_of(" \t\r\n", p), slowa.size());
-        const std::string_view slowo = slowa.substr(p, k - p);
-        i = k;
+        if (odstep(slowa[i])) {
+            ++i;
+            continue;
+        }
+        const bool fraza = slowa[i] == '"';
+        std::size_t koniec = i + 1;
+        while (koniec < slowa.size() &&
+               (fraza ? slowa[koniec] != '"' : !odstep(slowa[koniec]) && slowa[koniec] != '"'))
+            ++koniec;
+        const std::string_view slowo =
+            slowa.substr(fraza ? i + 1 : i, koniec - (fraza ? i + 1 : i));
+        i = fraza ? koniec + 1 : koniec;
         const bool zLitera = std::any_of(slowo.begin(), slowo.end(), litera);
         if (!zLitera && std::none_of(slowo.begin(), slowo.end(), cyfra)) continue;
         if (!wynik.empty()) wynik += ' ';
         wynik += '"';
-        for (const char c : slowo) {
-            if (c == '"') wynik += '"';
-            wynik += c;
-        }
-        wynik += zLitera ? "\"*" : "\"";
+        wynik += slowo;
+        wynik += zLitera && !fraza ? "\"*" : "\"";
     }
     return wynik;
 }
@@ -172,13 +178,12 @@ KodArchiwum Archiwum::otworzPlik(Tryb tryb) {
                      "was written by a newer version of panelcfg (layout " +
                          std::to_string(n.wersja) + ", this version knows up to " +
                          std::to_string(wersjaSchematu) + ")");
-    const bool migracja = n.wersja < wersjaSchematu;
-    if (tryb == Tryb::odczyt && !migracja) return KodArchiwum::ok;
-
-    // Nothing is written to a damaged file: SQLite would only notice the damage where a write
-    // happens to touch it.
+    // A damaged file is refused whole, for searching too: SQLite would only notice the damage
+    // where a write or a search happens to touch it, and nothing must be written to it.
     if (const std::string wynik = sprawdzCalosc(baza); wynik != "ok")
         return zglos(KodArchiwum::uszkodzona, "is damaged (" + wynik + ")");
+    const bool migracja = n.wersja < wersjaSchematu;
+    if (tryb == Tryb::odczyt && !migracja) return KodArchiwum::ok;
     if (baza.czyTylkoDoOdczytu())
         return zglos(KodArchiwum::brakDostepu,
                      "is of an older layout and cannot be brought up to date: the file cannot be "

@@ -39,7 +39,8 @@ struct Kryteria {
     std::string od;
     std::string doDnia;
     // Words that must all appear in the text: a word with a letter also as the beginning of a
-    // longer word, numbers whole; letters of either case, accents count.
+    // longer word, numbers whole, words in double quotes as that sequence; letters of either
+    // case, accents count.
     std::string slowa;
     int limit = 0; // the newest this many; 0: all
 };
@@ -67,7 +68,7 @@ struct WynikDolaczenia {
 class Archiwum {
 public:
     enum class Tryb {
-        zapis,  // the file and its folder are made when missing; checked whole before any write
+        zapis,  // the file and its folder are made when missing
         odczyt, // an archive that is not there is not made
     };
 
@@ -78,9 +79,9 @@ public:
     Archiwum(const Archiwum&) = delete;
     Archiwum& operator=(const Archiwum&) = delete;
 
-    // Opens the archive. A file that is not our archive, is damaged or comes from a newer
-    // version is refused and left exactly as it is; an archive of an older layout is brought
-    // up to date.
+    // Opens the archive, checking the whole file first (SQLite's quick_check). A file that is
+    // not our archive, is damaged or comes from a newer version is refused and left exactly as
+    // it is; an archive of an older layout is brought up to date.
     KodArchiwum otworz(const std::string& sciezka, Tryb tryb);
     void zamknij();
 

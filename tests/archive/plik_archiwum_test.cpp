@@ -75,10 +75,7 @@ TEST_F(PlikArchiwum, ZlyPlikOdrzuconyINietkniety) {
         const auto przed = bajty(plik);
         for (const auto tryb : {Archiwum::Tryb::zapis, Archiwum::Tryb::odczyt}) {
             Archiwum a;
-            const KodArchiwum k = a.otworz(plik, tryb);
-            // Reading does not check every page first; damage is met where a search runs into it.
-            if (tryb == Archiwum::Tryb::odczyt && z.kod == KodArchiwum::uszkodzona) continue;
-            EXPECT_EQ(k, z.kod) << a.podajBlad();
+            EXPECT_EQ(a.otworz(plik, tryb), z.kod) << a.podajBlad();
             EXPECT_NE(a.podajBlad().find(plik), std::string::npos);
             EXPECT_NE(a.podajBlad().find("left as it is"), std::string::npos) << a.podajBlad();
             EXPECT_FALSE(a.dolacz("Hala A", odczytTestowy(zdarzenia(1, 3))));

@@ -92,8 +92,13 @@ TEST_F(Wyszukiwanie, SlowaZPolskimiLiteramiIPoczatkamiSlow) {
         {"2024-03-05", {"Uszkodzenie linii dozorowej"}},
         // Accents count: no word begins with "zalacz".
         {"zalacz", {}},
-        // Quotes and FTS5 operators are plain words here, never a syntax error.
-        {"\"serwis\"", {"Wyłączenie strefy \"serwis\""}},
+        // Words in quotes are a sequence, matched whole.
+        {"\"strefa 3\"", {"Załączenie strefy"}},
+        {"\"strefy serwis\" wyłącz", {"Wyłączenie strefy \"serwis\""}},
+        {"\"strefy ser\"", {}},
+        // FTS5 operators and stray quotes are plain words here, never a syntax error.
+        {"\"serwis", {"Wyłączenie strefy \"serwis\""}},
+        {"strefy\"serwis\"", {"Wyłączenie strefy \"serwis\""}},
         {"NOT strefy", {}},
         {"serwis* (", {"Wyłączenie strefy \"serwis\""}},
         {"- , ;",
