@@ -70,12 +70,6 @@ Zapytanie& Zapytanie::wiaz(int nr, std::string_view tekst) {
     return *this;
 }
 
-Zapytanie& Zapytanie::wiazLubNull(int nr, const std::optional<std::string>& tekst) {
-    if (tekst) return wiaz(nr, std::string_view(*tekst));
-    baza.sprawdz(sqlite3_bind_null(polecenie, nr));
-    return *this;
-}
-
 bool Zapytanie::krok() {
     const int kod = sqlite3_step(polecenie);
     baza.sprawdz(kod);
@@ -101,11 +95,6 @@ std::string Zapytanie::tekst(int kolumna) const {
     const int n = sqlite3_column_bytes(polecenie, kolumna);
     return t != nullptr ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(n))
                         : std::string();
-}
-
-std::optional<std::string> Zapytanie::tekstLubBrak(int kolumna) const {
-    if (sqlite3_column_type(polecenie, kolumna) == SQLITE_NULL) return std::nullopt;
-    return tekst(kolumna);
 }
 
 Transakcja::Transakcja(Baza& baza) : baza(baza) {

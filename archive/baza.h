@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,7 +60,6 @@ public:
     // Parameters count from 1, as in SQL.
     Zapytanie& wiaz(int nr, std::int64_t wartosc);
     Zapytanie& wiaz(int nr, std::string_view tekst);
-    Zapytanie& wiazLubNull(int nr, const std::optional<std::string>& tekst);
     // True while a row is there to read; false when the statement has run to its end.
     bool krok();
     // Runs a statement that returns no row.
@@ -72,7 +70,6 @@ public:
     // Columns count from 0.
     std::int64_t liczba(int kolumna) const;
     std::string tekst(int kolumna) const;
-    std::optional<std::string> tekstLubBrak(int kolumna) const;
 
 private:
     Baza& baza;
