@@ -23,11 +23,12 @@ std::vector<const Zdarzenie*> kolejnosc(const PamiecZdarzen& p) {
     return wynik;
 }
 
-void dopiszLinie(std::string& b, std::string_view znacznik, const Zdarzenie& z, int k) {
+void dopiszLinie(std::string& b, std::string_view znacznik, const WpisDokumentuPamieci& w,
+                 std::size_t k) {
     b += '<';
     b += znacznik;
     b += '>';
-    b += z.podajLinieXML(k);
+    if (k >= 1 && k <= w.linie.size()) b += w.linie[k - 1];
     b += "</";
     b += znacznik;
     b += '>';
@@ -58,21 +59,34 @@ std::vector<std::string> liniePamieci(const PamiecZdarzen& p, std::string_view n
 }
 
 std::string dokumentXMLPamieci(const PamiecZdarzen& p) {
-    std::string b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const bool alarmy = p.czyAlarmy();
-    b += alarmy ? "<alarm_memory>" : "<event_memory>";
+    std::vector<WpisDokumentuPamieci> wpisy;
     for (const Zdarzenie* z : kolejnosc(p)) {
+        WpisDokumentuPamieci w;
+        w.nr = alarmy ? 0 : numerUzytkownika(p, *z);
+        for (int k = 1; k <= (alarmy ? 3 : 4); ++k) w.linie.push_back(z->podajLinieXML(k));
+        wpisy.push_back(std::move(w));
+    }
+    return dokumentXMLPamieci(alarmy, wpisy);
+}
+
+std::string dokumentXMLPamieci(bool alarmy, const std::vector<WpisDokumentuPamieci>& wpisy) {
+    std::string b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    b += alarmy ? "<alarm_memory>" : "<event_memory>";
+    for (const WpisDokumentuPamieci& w : wpisy) {
         b += "<event>";
         if (alarmy) {
-            dopiszLinie(b, "nr", *z, 1);
-            dopiszLinie(b, "message", *z, 2);
-            dopiszLinie(b, "date", *z, 3);
+            dopiszLinie(b, "nr", w, 1);
+            dopiszLinie(b, "message", w, 2);
+            dopiszLinie(b, "date", w, 3);
         } else {
-            b += "<nr>" + std::to_string(numerUzytkownika(p, *z)) + "</nr>";
-            dopiszLinie(b, "message", *z, 1);
+            b += "<nr>" + std::to_string(w.nr) + "</nr>";
+            dopiszLinie(b, "message", w, 1);
             // A line that starts with a year of this century is the entry's date.
-            for (int k = 2; k <= 4; ++k)
-                dopiszLinie(b, z->podajLinie(k).starts_with("20") ? "date" : "message", *z, k);
+            for (std::size_t k = 2; k <= 4; ++k) {
+                const bool data = k <= w.linie.size() && w.linie[k - 1].starts_with("20");
+                dopiszLinie(b, data ? "date" : "message", w, k);
+            }
         }
         b += "</event>";
     }

@@ -66,6 +66,14 @@ std::string katalogStanu() {
     return katalogXdg("XDG_STATE_HOME", ".local/state");
 }
 
+std::string katalogDanych() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') return polacz(xdg, "panelcfg");
+    const char* dom = std::getenv("HOME");
+    return polacz(polacz(polacz(dom != nullptr && *dom != '\0' ? dom : ".", ".local"), "share"),
+                  "panelcfg");
+}
+
 bool czyPlikIstnieje(const std::string& sciezka) {
     std::error_code blad;
     return fs::is_regular_file(sciezka, blad);

@@ -16,6 +16,9 @@ std::string katalogDanychProgramu();
 std::string biezacyKatalog();
 // Folder of the user's settings: $XDG_CONFIG_HOME/panelcfg, else ~/.config/panelcfg.
 std::string katalogUstawien();
+// Folder of the user's data (the event archive): $XDG_DATA_HOME/panelcfg, else
+// ~/.local/share/panelcfg.
+std::string katalogDanych();
 
 // Folder of the program's state that outlives a run (the recovery copy): $XDG_STATE_HOME/panelcfg,
 // else ~/.local/state/panelcfg.

@@ -18,6 +18,7 @@
 #include "platform/lista_portow.h"
 #include "platform/pliki.h"
 #include "sim/magazyn_blokow.h"
+#include "sim/nowe_zdarzenia.h"
 #include "sim/obsluga_zadan.h"
 #include "sim/opcje.h"
 #include "sim/przejscie_zapisu.h"
@@ -29,9 +30,14 @@ namespace {
 constexpr int wynikBledu = 2;
 
 volatile std::sig_atomic_t koniecPracy = 0;
+volatile std::sig_atomic_t noweTeraz = 0;
 
 extern "C" void naSygnal(int) {
     koniecPracy = 1;
+}
+
+extern "C" void naSygnalNowych(int) {
+    noweTeraz = 1;
 }
 
 void ustawSygnaly() {
@@ -42,6 +48,8 @@ void ustawSygnaly() {
     sigaction(SIGINT, &s, nullptr);
     sigaction(SIGTERM, &s, nullptr);
     sigaction(SIGHUP, &s, nullptr);
+    s.sa_handler = naSygnalNowych;
+    sigaction(SIGUSR1, &s, nullptr);
 }
 
 // Builds the root of the panel type and fills it from the file when one is given; an error
@@ -93,6 +101,15 @@ bool czekajDo(std::chrono::steady_clock::time_point chwila) {
     }
 }
 
+// Records the new events that are due, each announced on its own line.
+void zapiszNoweZdarzenia(sim::NoweZdarzenia& nowe, sim::ObslugaZadan& obsluga) {
+    const bool wszystkie = noweTeraz != 0;
+    noweTeraz = 0;
+    const int n = nowe.doZapisania(std::chrono::steady_clock::now(), wszystkie);
+    for (int i = 0; i < n; ++i) std::printf("new event, %d stored\n", obsluga.dodajZdarzenie());
+    if (n > 0) std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,11 +151,14 @@ int main(int argc, char** argv) {
 
     sim::ObslugaZadan obsluga(o.panel, magazyn);
     sim::SkladanieRamek skladanie;
+    sim::NoweZdarzenia nowe(o.noweZdarzenia, o.okresNowych, std::chrono::steady_clock::now());
     std::vector<std::uint8_t> bufor(4096);
     int wynik = 0;
     bool dalej = true;
     while (dalej && !koniecPracy) {
-        const int n = pt.czytaj(bufor, std::chrono::milliseconds(200));
+        const int n = pt.czytaj(bufor, nowe.czasDoNastepnego(std::chrono::steady_clock::now(),
+                                                             std::chrono::milliseconds(200)));
+        zapiszNoweZdarzenia(nowe, obsluga);
         if (n < 0) {
             std::fprintf(stderr, "merak-panel-sim: the pseudo-terminal failed\n");
             wynik = 1;

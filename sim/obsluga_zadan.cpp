@@ -61,12 +61,21 @@ Bajty ObslugaZadan::odpowiedzPamieci(std::span<const std::uint8_t> dane) const {
             static_cast<std::uint8_t>(liczba)};
     const bool jest = alarmy ? numer < liczba : numer >= 1 && numer <= liczba;
     if (jest) {
-        Bajty t = naZnakiPanelu(alarmy ? tekstAlarmu(numer) : tekstZdarzenia(numer));
+        Bajty t =
+            naZnakiPanelu(alarmy ? tekstAlarmu(numer) : tekstZdarzenia(numer + zdarzeniaUsuniete));
         if (t.size() > maksTekstuPamieci) t.resize(maksTekstuPamieci);
         p.insert(p.end(), t.begin(), t.end());
     }
     p.push_back(0);
     return p;
+}
+
+int ObslugaZadan::dodajZdarzenie() {
+    if (u.liczbaZdarzen < maksWpisowPamieci)
+        ++u.liczbaZdarzen;
+    else
+        ++zdarzeniaUsuniete;
+    return u.liczbaZdarzen;
 }
 
 Bajty ObslugaZadan::daneOdczytu(std::uint8_t nr, std::span<const std::uint8_t> dane) const {

@@ -52,6 +52,10 @@ public:
     std::string identyfikacja() const;
     int blokoweZadania() const { return liczbaBlokowych; }
 
+    // The panel records a new event: it becomes the newest entry, and a full memory drops its
+    // oldest, so every entry moves one number down. Answers the events stored.
+    int dodajZdarzenie();
+
 private:
     Bajty odpowiedzPamieci(std::span<const std::uint8_t> dane) const;
     Bajty daneOdczytu(std::uint8_t nr, std::span<const std::uint8_t> dane) const;
@@ -60,6 +64,7 @@ private:
     MagazynBlokow& magazyn;
     int liczbaBlokowych = 0;
     int liczbaOdpowiedzi = 0;
+    int zdarzeniaUsuniete = 0; // dropped from a full memory: entry n is event n + this
 };
 
 // The wire time of a request and its reply at the line speed: 11 bits a byte (start, 8 data,

@@ -8,7 +8,7 @@ const char* const opisUzycia =
     "usage: merak-panel-sim [--model 7800|7400|7600|7200] [--firmware X.Y] [--events N]\n"
     "         [--alarms N] [--from FILE.ctr] [--locked] [--pace] [--speed 9600|19200]\n"
     "         [--drop N] [--bad-crc N] [--bad-type N] [--delay MS] [--vanish-after N]\n"
-    "         [--verbose] [--help]\n"
+    "         [--new-events N [--every MS]] [--verbose] [--help]\n"
     "Opens a pseudo-terminal, prints its port name on the first line and answers the panel\n"
     "protocol on it until SIGINT or SIGTERM.\n"
     "  --model         panel model (default 7800)\n"
@@ -23,6 +23,10 @@ const char* const opisUzycia =
     "  --bad-type N    no panel type in every Nth block reply\n"
     "  --delay MS      hold every block reply back MS more milliseconds\n"
     "  --vanish-after N  the port vanishes after N answered block requests\n"
+    "  --new-events N  record N new events while running, one every --every MS (default\n"
+    "                  1000), each the newest entry (a full memory drops its oldest); each is\n"
+    "                  announced on stdout as \"new event, COUNT stored\"; SIGUSR1 records all\n"
+    "                  those still to come at once\n"
     "  --verbose       one line per request on stderr\n";
 
 int typModelu(const std::string& model) {
@@ -70,7 +74,8 @@ std::optional<std::string> czytajOpcje(const std::vector<std::string>& a, OpcjeS
         const bool zWartoscia = n == "--model" || n == "--firmware" || n == "--events" ||
                                 n == "--alarms" || n == "--from" || n == "--speed" ||
                                 n == "--drop" || n == "--bad-crc" || n == "--bad-type" ||
-                                n == "--delay" || n == "--vanish-after";
+                                n == "--delay" || n == "--vanish-after" || n == "--new-events" ||
+                                n == "--every";
         if (!zWartoscia) return "unknown option " + n;
         if (i + 1 >= a.size()) return n + " needs a value";
         const std::string& v = a[++i];
@@ -115,6 +120,12 @@ std::optional<std::string> czytajOpcje(const std::vector<std::string>& a, OpcjeS
             int ms = 0;
             blad = licznik(ms, 0, maksOpoznienia);
             o.panel.opoznienie = std::chrono::milliseconds{ms};
+        } else if (n == "--new-events") {
+            blad = licznik(o.noweZdarzenia, 0, maksLicznika);
+        } else if (n == "--every") {
+            int ms = 0;
+            blad = licznik(ms, 1, maksOpoznienia);
+            o.okresNowych = std::chrono::milliseconds{ms};
         } else {
             blad = licznik(o.panel.zniknieciePo, 1, maksLicznika);
         }

@@ -1,6 +1,7 @@
 // The command line of the panel simulator.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct OpcjeSymulatora {
     std::string plik; // configuration to preload, empty: the model's empty one
     bool tempoLinii = false;
     int predkosc = 19200;
+    int noweZdarzenia = 0; // recorded while running
+    std::chrono::milliseconds okresNowych{1000};
     bool gadatliwy = false;
     bool pomoc = false;
 };

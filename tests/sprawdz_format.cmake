@@ -4,6 +4,7 @@ file(GLOB_RECURSE PLIKI
     ${ZRODLA}/lang/*.cpp ${ZRODLA}/lang/*.h ${ZRODLA}/elements/*.cpp ${ZRODLA}/elements/*.h
     ${ZRODLA}/platform/*.cpp ${ZRODLA}/platform/*.h ${ZRODLA}/comm/*.cpp ${ZRODLA}/comm/*.h
     ${ZRODLA}/memory/*.cpp ${ZRODLA}/memory/*.h ${ZRODLA}/report/*.cpp ${ZRODLA}/report/*.h
+    ${ZRODLA}/archive/*.cpp ${ZRODLA}/archive/*.h
     ${ZRODLA}/startup/*.cpp ${ZRODLA}/startup/*.h ${ZRODLA}/ui/*.cpp ${ZRODLA}/ui/*.h ${ZRODLA}/sim/*.cpp ${ZRODLA}/sim/*.h
     ${ZRODLA}/tests/*.cpp ${ZRODLA}/tests/*.h ${ZRODLA}/bench/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${PLIKI} RESULT_VARIABLE wynik)

@@ -15,18 +15,19 @@ set(MOZE_elements/lines elements core lang platform)
 set(MOZE_elements/outputs elements core lang platform)
 set(MOZE_report report elements core lang platform)
 set(MOZE_memory memory elements core lang platform)
+set(MOZE_archive archive report memory elements core lang platform)
 set(MOZE_comm comm report memory elements core lang platform)
 set(MOZE_startup startup comm report memory elements core lang platform)
 # The front ends, and the programs that drive the layers from outside.
 set(MOZE_sim sim startup comm report memory elements core lang platform)
 set(MOZE_ui ui startup comm report memory elements core lang platform)
-set(MOZE_app app ui startup comm report memory elements core lang platform)
+set(MOZE_app app ui startup comm archive report memory elements core lang platform)
 set(MOZE_fuzz fuzz startup comm report memory elements core lang platform)
-set(MOZE_bench bench tests sim startup comm report memory elements core lang platform)
-set(MOZE_tests tests bench fuzz app ui sim startup comm report memory elements core lang platform)
+set(MOZE_bench bench tests sim startup comm archive report memory elements core lang platform)
+set(MOZE_tests tests bench fuzz app ui sim startup comm archive report memory elements core lang platform)
 set(Z_QT ui app tests)
 
-set(FOLDERY platform lang core elements report memory comm startup sim ui app fuzz bench tests)
+set(FOLDERY platform lang core elements report memory archive comm startup sim ui app fuzz bench tests)
 
 # The folder a path belongs to: elements/ by its subfolder, every other by its first component;
 # empty when the path is of no listed folder.

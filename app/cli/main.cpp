@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/historia.h"
 #include "app/cli/otoczenie_terminala.h"
 #include "app/cli/polecenia_centrali.h"
 #include "app/cli/wspolne.h"
@@ -68,6 +69,18 @@ const char* const pomoc =
     "                              read the event memory (events counted from the newest, 1 =\n"
     "                              newest) or the alarm memory and write the listing (to\n"
     "                              standard output without -o and --xml) and its XML\n"
+    "      [--archive SITE]        and merge it into the event history archive under SITE,\n"
+    "                              saying how many records were new\n"
+    "\n"
+    "event history archive (one file for all sites: $XDG_DATA_HOME/panelcfg/event-history.sqlite,\n"
+    "else ~/.local/share/panelcfg/event-history.sqlite):\n"
+    "  history SITE [--alarms] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--text WORDS]\n"
+    "      [--csv OUT.csv | --xml OUT.xml]\n"
+    "                              the site's archived events (or alarms), newest first: those\n"
+    "                              of the days given (both included) whose text holds all the\n"
+    "                              words (a word also as the start of a longer one, numbers\n"
+    "                              whole); listed on standard output, or written as CSV or XML\n"
+    "  history --sites             every site with its records, reads and last read"
     "\n"
     "MODEL is 7800, 7400, 7600, 7200 or generic. --lang NAME takes the language library\n"
     "NAME_Lang.dll from the program's folder (default: polish, built in).\n"
@@ -278,9 +291,9 @@ int diff(OtoczenieTerminala& o, const Argumenty& a) {
 }
 
 // Options that take a value, and the commands.
-const std::vector<std::string> opcjeZWartoscia = {"--lang",   "--model", "-o",     "--kinds",
-                                                  "--format", "--what",  "--port", "--speed",
-                                                  "--first",  "--last",  "--xml"};
+const std::vector<std::string> opcjeZWartoscia = {
+    "--lang",  "--model", "-o",    "--kinds",   "--format", "--what", "--port", "--speed",
+    "--first", "--last",  "--xml", "--archive", "--from",   "--to",   "--text", "--csv"};
 
 // The options given, in order, so that each can be checked against the command.
 bool parsuj(int argc, char** argv, Argumenty& a, std::vector<std::string>& podane,
@@ -306,6 +319,8 @@ bool parsuj(int argc, char** argv, Argumenty& a, std::vector<std::string>& podan
             a.flagaStrict = true;
         } else if (s == "--alarms") {
             a.flagaAlarms = true;
+        } else if (s == "--sites") {
+            a.flagaSites = true;
         } else if (opcja) {
             blad = "unknown option " + s;
             return false;
@@ -335,7 +350,10 @@ const std::map<std::string, OpisPolecenia> polecenia = {
     {"diff", {diff, {"-o", "--port", "--speed"}}},
     {"read", {odczyt, {"--port", "--speed", "-o"}}},
     {"write", {zapis, {"--port", "--speed", "--kinds"}}},
-    {"events", {zdarzenia, {"--port", "--speed", "--alarms", "--first", "--last", "-o", "--xml"}}},
+    {"events",
+     {zdarzenia,
+      {"--port", "--speed", "--alarms", "--first", "--last", "-o", "--xml", "--archive"}}},
+    {"history", {historia, {"--alarms", "--from", "--to", "--text", "--csv", "--xml", "--sites"}}},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/cli/historia.h"
 #include "comm/laczenie.h"
 #include "comm/port_rs.h"
 #include "comm/przygotowanie_transmisji.h"
@@ -289,6 +290,7 @@ int zdarzenia(OtoczenieTerminala& o, const Argumenty& a) {
     int pierwszy = 1, ostatni = 0;
     if (a.opcje.count("--first")) liczbaDodatnia(a.opcje.at("--first"), pierwszy);
     if (a.opcje.count("--last")) liczbaDodatnia(a.opcje.at("--last"), ostatni);
+    if (!sprawdzMiejsceArchiwum(a)) return wynikUzycie;
     if (!przygotuj(o, a, 0)) return wynikBledneDane;
     SesjaCentrali s(*transmisja, *portRS);
     if (const int w = polacz(s, a); w != wynikGotowe) return w;
@@ -316,17 +318,20 @@ int zdarzenia(OtoczenieTerminala& o, const Argumenty& a) {
     s.rozlacz();
     if (w != wynikGotowe) return w;
 
-    const auto linie =
-        liniePamieci(p, biezacaCentrala->podajNazweCentrali(), data("%Y-%m-%d"), data("%H:%M:%S"));
+    const std::string dzien = data("%Y-%m-%d"), godzina = data("%H:%M:%S");
+    const auto linie = liniePamieci(p, biezacaCentrala->podajNazweCentrali(), dzien, godzina);
+    // Archived first, so a file that cannot be written loses nothing of the read; the listing
+    // is written whatever became of the archive.
+    const int archiwum = archiwizujOdczyt(a, p, dzien + " " + godzina, pierwszy, ostatni);
     std::string listing;
     for (const auto& l : linie) listing += l + "\n";
     if (a.opcje.count("--xml") && !zapiszTekst(a.opcje.at("--xml"), dokumentXMLPamieci(p)))
         return wynikBledneDane;
     if (a.opcje.count("-o"))
-        return zapiszTekst(a.opcje.at("-o"), listing) ? wynikGotowe : wynikBledneDane;
+        return zapiszTekst(a.opcje.at("-o"), listing) ? archiwum : wynikBledneDane;
     if (!a.opcje.count("--xml")) {
         const std::string u = naUtf8(listing, jezyk->podajStroneKodowa());
         std::fwrite(u.data(), 1, u.size(), stdout);
     }
-    return wynikGotowe;
+    return archiwum;
 }

@@ -24,6 +24,7 @@ struct Argumenty {
     bool flagaAll = false;
     bool flagaStrict = false;
     bool flagaAlarms = false;
+    bool flagaSites = false;
 };
 
 // Prints the complaint and answers wynikUzycie.

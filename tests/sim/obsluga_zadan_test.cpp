@@ -11,6 +11,7 @@
 #include "lang/language.h"
 #include "memory/pamiec_zdarzen.h"
 #include "sim/magazyn_blokow.h"
+#include "sim/nowe_zdarzenia.h"
 #include "sim/obsluga_zadan.h"
 #include "sim/ramka_odpowiedzi.h"
 #include "sim/teksty_pamieci.h"
@@ -217,6 +218,56 @@ TEST_F(ObslugaZadanTest, TekstyWpisowDlaKlienta) {
         polskieLitery = polskieLitery || utf8.find("ł") != std::string::npos;
     }
     EXPECT_TRUE(polskieLitery);
+}
+
+// The text of entry `numer` of the event memory, as the panel sends it.
+std::string tekstWpisu(sim::ObslugaZadan& o, int numer) {
+    const Bajty d = dane(o.obsluz(zapytaniePamieci(numer, 0)).ramka);
+    return std::string(d.begin() + 5, d.end() - 1);
+}
+
+TEST(NoweZdarzenia, NajnowszyWpisAPelnaPamiecGubiNajstarszy) {
+    Language j;
+    jezyk = &j;
+    sim::MagazynBlokow m;
+    sim::UstawieniaPanelu u;
+    u.liczbaZdarzen = 100;
+    sim::ObslugaZadan o(u, m);
+    const std::string sto = tekstWpisu(o, 100);
+    EXPECT_EQ(o.dodajZdarzenie(), 101);
+    PamiecZdarzen p;
+    EXPECT_EQ(p.odczytajStatus(podajDane(o.obsluz(zapytaniePamieci(0, 0)).ramka)), 101);
+    // The new entry is the next event in time; the others keep their numbers and texts.
+    const Bajty nowy = sim::naZnakiPanelu(sim::tekstZdarzenia(101));
+    EXPECT_EQ(tekstWpisu(o, 101), std::string(nowy.begin(), nowy.end()));
+    EXPECT_EQ(tekstWpisu(o, 100), sto);
+
+    u.liczbaZdarzen = sim::maksWpisowPamieci;
+    sim::ObslugaZadan pelna(u, m);
+    const std::string przedostatni = tekstWpisu(pelna, sim::maksWpisowPamieci);
+    const std::string drugi = tekstWpisu(pelna, 2);
+    EXPECT_EQ(pelna.dodajZdarzenie(), sim::maksWpisowPamieci);
+    EXPECT_EQ(tekstWpisu(pelna, sim::maksWpisowPamieci - 1), przedostatni);
+    EXPECT_EQ(tekstWpisu(pelna, 1), drugi);
+    EXPECT_NE(tekstWpisu(pelna, sim::maksWpisowPamieci), przedostatni);
+    jezyk = nullptr;
+}
+
+TEST(NoweZdarzenia, JednoCoOkresAlboWszystkieNaraz) {
+    using namespace std::chrono_literals;
+    const auto t0 = sim::NoweZdarzenia::Zegar::time_point{} + 1h;
+    sim::NoweZdarzenia n(5, 100ms, t0);
+    EXPECT_EQ(n.czasDoNastepnego(t0, 200ms), 100ms);
+    EXPECT_EQ(n.czasDoNastepnego(t0, 50ms), 50ms);
+    EXPECT_EQ(n.doZapisania(t0 + 99ms, false), 0);
+    EXPECT_EQ(n.doZapisania(t0 + 100ms, false), 1);
+    // A late wake-up catches up with every period passed.
+    EXPECT_EQ(n.doZapisania(t0 + 350ms, false), 2);
+    EXPECT_EQ(n.czasDoNastepnego(t0 + 350ms, 200ms), 50ms);
+    EXPECT_EQ(n.doZapisania(t0 + 360ms, true), 2);
+    EXPECT_EQ(n.podajPozostale(), 0);
+    EXPECT_EQ(n.doZapisania(t0 + 10s, false), 0);
+    EXPECT_EQ(n.czasDoNastepnego(t0 + 10s, 200ms), 200ms);
 }
 
 TEST_F(ObslugaZadanTest, TekstyAlarmow) {

@@ -163,6 +163,8 @@ TEST(Symulator, ZleOpcjeIPlikiKoncza2) {
                                                {"--speed", "115200"},
                                                {"--drop", "0"},
                                                {"--delay"},
+                                               {"--new-events", "-1"},
+                                               {"--new-events", "5", "--every", "0"},
                                                {"--from", (katalog / "brak.ctr").string()},
                                                {"--from", plik, "--model", "7800"},
                                                {"--bogus"}}) {
