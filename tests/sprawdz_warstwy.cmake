@@ -1,7 +1,8 @@
 # Fails when a file includes a header of a folder its own folder may not use, so the layers stay
 # as the libraries are linked: each folder below may include only the folders listed after it.
-# A Qt header may be included only in ui/, app/ and tests/. Includes of no listed folder (the
-# standard library, a test folder's own helpers) are not checked.
+# A Qt header may be included only in ui/, app/, tests/ and bench/ (the windows' benchmarks).
+# Includes of no listed folder (the standard library, a test folder's own helpers) are not
+# checked.
 cmake_minimum_required(VERSION 3.25)
 
 set(MOZE_platform platform)
@@ -23,9 +24,9 @@ set(MOZE_sim sim startup comm report memory elements core lang platform)
 set(MOZE_ui ui startup comm report memory elements core lang platform)
 set(MOZE_app app ui startup comm archive report memory elements core lang platform)
 set(MOZE_fuzz fuzz startup comm report memory elements core lang platform)
-set(MOZE_bench bench tests sim startup comm archive report memory elements core lang platform)
+set(MOZE_bench bench tests ui sim startup comm archive report memory elements core lang platform)
 set(MOZE_tests tests bench fuzz app ui sim startup comm archive report memory elements core lang platform)
-set(Z_QT ui app tests)
+set(Z_QT ui app tests bench)
 
 set(FOLDERY platform lang core elements report memory archive comm startup sim ui app fuzz bench tests)
 
@@ -57,7 +58,7 @@ foreach(plik ${PLIKI})
     foreach(w ${wlaczenia})
         if(w MATCHES "include[ \t]*<(Q[A-Za-z]*)")
             if(NOT skad IN_LIST Z_QT)
-                message("${plik}: includes the Qt header <${CMAKE_MATCH_1}>; only ui/, app/ and tests/ may")
+                message("${plik}: includes the Qt header <${CMAKE_MATCH_1}>; only ui/, app/, tests/ and bench/ may")
                 math(EXPR bledy "${bledy} + 1")
             endif()
         elseif(w MATCHES "include[ \t]*\"([^\"]+)\"")

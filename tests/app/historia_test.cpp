@@ -63,7 +63,10 @@ TEST_F(Historia, NakladajaceSieOdczytyDajaSiedemdziesiatRekordow) {
     ASSERT_EQ(drugi.kod, 0) << drugi.wyjscie;
     EXPECT_NE(drugi.wyjscie.find("20 new of 50 records read"), std::string::npos) << drugi.wyjscie;
     // A read that brings nothing new is recorded all the same.
-    ASSERT_EQ(uruchom(odczyt + " --first 40 --last 45 -o " + p("3.txt")).kod, 0);
+    ASSERT_EQ(uruchom("events --port " + port + " --first 40 --last 45 --archive 'Hala A' -o " +
+                      p("3.txt"))
+                  .kod,
+              0);
     ASSERT_EQ(
         uruchom("events --port " + port + " --alarms --archive 'Hala A' -o " + p("a.txt")).kod, 0);
 

@@ -10,9 +10,9 @@
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/plik.h"
-#include "startup/uruchomienie.h"
 #include "core/zmiana_centrali.h"
 #include "lang/language.h"
+#include "startup/uruchomienie.h"
 
 #include <QAbstractButton>
 #include <QAction>
