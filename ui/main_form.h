@@ -11,6 +11,7 @@
 
 class OtoczenieOkien;
 class PoleceniaPlikow;
+class PoleceniaTransmisji;
 class QAction;
 class QLabel;
 class QMenu;
@@ -47,6 +48,7 @@ public:
     void zmienCentrale();
     void zmienJezyk(const std::string& nazwa);
     void odlacz();
+    PoleceniaTransmisji& podajPoleceniaTransmisji() { return *transmisje; }
 
     // The file-name part of the caption: empty, or " - " and the full name of the file.
     const QString& podajPrzyrostek() const { return przyrostek; }
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<OtoczenieOkien> wlasneOtoczenie;
     OtoczenieOkien& otoczenie;
     std::unique_ptr<PoleceniaPlikow> polecenia;
+    std::unique_ptr<PoleceniaTransmisji> transmisje;
     std::unique_ptr<TPostepXMLForm> postepXml;
     std::unique_ptr<TRaportForm> raport;
     QLabel* NazwaPanel;
