@@ -7,6 +7,7 @@
 #include "core/plik.h"
 #include "core/zmiana_centrali.h"
 #include "lang/language.h"
+#include "memory/pamiec_zdarzen.h"
 #include "platform/katalogi.h"
 #include "ui/about_form.h"
 #include "ui/eksport_xml_okno.h"
@@ -175,10 +176,12 @@ void TMainForm::zbudujMenu() {
     m = dodajMenu("Pamizdarze1", 1024);
     a = dodajPozycje(m, "OdczytPamieciZdarzen", 1025);
     a->setEnabled(false);
-    connect(a, &QAction::triggered, this, [this] { transmisje->odczytajPamiec(0); });
+    connect(a, &QAction::triggered, this,
+            [this] { transmisje->odczytajPamiec(PamiecZdarzen::pamiecZdarzenRodzaj); });
     a = dodajPozycje(m, "OdczytPamieciAlarmow", 1026);
     a->setEnabled(false);
-    connect(a, &QAction::triggered, this, [this] { transmisje->odczytajPamiec(2); });
+    connect(a, &QAction::triggered, this,
+            [this] { transmisje->odczytajPamiec(PamiecZdarzen::pamiecAlarmowRodzaj); });
 
     m = dodajMenu("Ustawienia", 1027);
     connect(dodajPozycje(m, "PolaczZCentrala", 1028), &QAction::triggered, this,

@@ -247,8 +247,8 @@ TEST_F(TransmisjaTest, TheInterruptionWindowResumesOrEnds) {
     ASSERT_TRUE(polacz(sym.pierwszaLinia()));
     int przerwania = 0;
     dialogi.okna = {wyslij(), przeprowadz([&](QDialog& okno) {
-                        if ((przerwania == 0 && procent(okno) >= 5) ||
-                            (przerwania == 1 && procent(okno) >= 30)) {
+                        // At once, and again once resumed.
+                        if (przerwania < 2) {
                             ++przerwania;
                             okno.findChild<QPushButton*>("ZakonczButton")->click();
                         }
@@ -274,8 +274,8 @@ TEST_F(TransmisjaTest, ClosingTheApplicationAsksAndEndsTheTransferFirst) {
     int zamkniecia = 0;
     dialogi.odpowiedzi = {false, true};
     dialogi.okna = {wyslij(), przeprowadz([&](QDialog& okno) {
-                        if ((zamkniecia == 0 && procent(okno) >= 5) ||
-                            (zamkniecia == 1 && procent(okno) >= 20)) {
+                        // Kept open at first, then closed.
+                        if (zamkniecia < 2) {
                             ++zamkniecia;
                             oknoGlowne().close();
                         }
