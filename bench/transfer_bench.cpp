@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/bajty_na_linii.h"
 #include "comm/port_rs.h"
 #include "comm/przygotowanie_transmisji.h"
-#include "comm/ramka.h"
 #include "comm/sesja_centrali.h"
 #include "comm/transmisja.h"
 #include "core/centrala.h"
-#include "core/element_systemu.h"
 #include "core/globalne.h"
 #include "core/otoczenie.h"
 #include "core/zmiana_centrali.h"
@@ -25,25 +24,6 @@
 namespace {
 
 constexpr int predkosc = 19200;
-constexpr double bitowNaBajt = 11.0;
-
-// Bytes on the wire of a write and of a read of the whole configuration, both directions.
-struct BajtyNaLinii {
-    double zapis = 0, odczyt = 0;
-};
-
-BajtyNaLinii policzBajty(Centrala& c) {
-    BajtyNaLinii b;
-    sim::przejdzJakZapis(c, [&b](ElementSystemu& e, std::span<const std::uint8_t> blok) {
-        Bajty zapytanie;
-        e.ustalZapytanie(zapytanie, 0);
-        const double narzut = ramka::narzutRamki;
-        b.zapis += (narzut + static_cast<double>(blok.size())) + (narzut + 1);
-        b.odczyt += (narzut + static_cast<double>(zapytanie.size())) +
-                    (narzut + static_cast<double>(blok.size()));
-    });
-    return b;
-}
 
 double sekundy(SesjaCentrali& s) {
     const auto start = std::chrono::steady_clock::now();

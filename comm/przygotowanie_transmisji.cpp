@@ -100,6 +100,10 @@ bool czyStosZaDuzy(const Centrala& c) {
     return limit != 0 && c.stos->podajLiczbeWpisow() > limit;
 }
 
+bool czyInnyModelPanelu(const Centrala& c) {
+    return c.podajTypWykryty() != 0 && c.podajTypWykryty() != c.podajTypCentrali();
+}
+
 int pierwszyBlokZapisu(const Centrala& c) {
     const struct {
         const FlagiKlasy& flagi;
@@ -126,7 +130,7 @@ int pierwszyBlokZapisu(const Centrala& c) {
 }
 
 bool przygotujZapis(Centrala& c, Transmisja& t, const WyborRodzajow& w) {
-    if (czyStosZaDuzy(c)) return false;
+    if (czyStosZaDuzy(c) || czyInnyModelPanelu(c)) return false;
     ustalRodzajeTransmisji(c, w);
     if (Xgn30::flagi.przesylanie != 0) zerujKursoryXgn30(c);
     if (c.stos != nullptr) c.stos->zerujKursor();

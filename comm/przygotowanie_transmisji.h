@@ -29,11 +29,16 @@ void przygotujOdczyt(Centrala& c, Transmisja& t);
 // start then (text 390).
 bool czyStosZaDuzy(const Centrala& c);
 
+// True when the connected panel reported a model other than the root's: a write would put the
+// blocks of one model into a panel of another.
+bool czyInnyModelPanelu(const Centrala& c);
+
 // The table index a write starts at: the first index of the first chosen kind in table order;
 // 0 when none is chosen.
 int pierwszyBlokZapisu(const Centrala& c);
 
 // A write of the chosen kinds: flags and exclusions, each XGN 300 back at its first block, the
 // stack cursor at its start, the engine in the write type from the first chosen kind to the
-// end of the table. False (nothing set up) when the stack is too large.
+// end of the table. False (nothing set up) when the stack is too large or the connected panel
+// is another model.
 bool przygotujZapis(Centrala& c, Transmisja& t, const WyborRodzajow& w);

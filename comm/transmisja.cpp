@@ -123,6 +123,7 @@ void Transmisja::petla() {
 void Transmisja::obsluzOdbior() {
     port.kasuj(PortRS::odbiorGotowy);
     std::lock_guard l(blokada);
+    odczytWToku = false;
     if (port.stanOdbioru(PortRS::odbiorGotowy) != 0) {
         stan.bledy.zwiekszLicznikBrakuOdpowiedzi();
         return;
@@ -144,8 +145,13 @@ void Transmisja::obsluzWysylke() {
     const int n = budujWysylke(bufor);
     if (n <= 0) return;
     if (port.zaladujNadawanie(bufor.data(), n) != 0) return;
+    // The new read gives up the one still waiting: the request before went a whole retry
+    // interval without a reply. The read's own time-out is longer than the interval between
+    // repeats, so it would never be reached and a panel that stopped answering would be asked
+    // again and again without the error ever showing.
+    if (odczytWToku) stan.bledy.zwiekszLicznikBrakuOdpowiedzi();
     port.nadaj();
-    port.odbierz(ramka::maksRamki);
+    odczytWToku = port.odbierz(ramka::maksRamki) == 0;
 }
 
 int Transmisja::wyslijDane(std::span<std::uint8_t> wyjscie) {
@@ -378,6 +384,8 @@ int Transmisja::podajLicznikPonowienia() const {
 void Transmisja::zerujLicznikiBledow() {
     std::lock_guard l(blokada);
     stan.bledy.zerujLicznikiBledow();
+    // Counting starts afresh: a read left from before (a port closed meanwhile) counts nothing.
+    odczytWToku = false;
 }
 void Transmisja::zerujLicznikBleduKomunikacji() {
     std::lock_guard l(blokada);
@@ -476,6 +484,18 @@ int Transmisja::podajPostep() const {
 int Transmisja::podajFazeTestu() const {
     std::lock_guard l(blokada);
     return stan.podajFazeTestu();
+}
+
+std::string Transmisja::podajNazweElementu() const {
+    std::lock_guard l(blokada);
+    if (stan.podajTypTransmisji() == typTransmisji::Pamiec) {
+        const PamiecZdarzen* p = podajPamiecZdarzen();
+        const Zdarzenie* z =
+            p != nullptr ? p->podajZdarzenie(p->podajLiczbeOdczytanych() - 1) : nullptr;
+        return z != nullptr ? z->podajNazwe() : std::string();
+    }
+    const ElementSystemu* e = wpis(podajCentrale(), stan.podajElement());
+    return e != nullptr ? e->podajNazwe() : std::string();
 }
 
 void Transmisja::zgloszenieTimerPonowienia() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 
 #include "comm/stan_transmisji.h"
@@ -92,6 +93,10 @@ public:
     void zwiekszNrBloku();
     int podajPostep() const;
     int podajFazeTestu() const;
+    // What the run is at, for the transmission window: the name of the element at the current
+    // block, or in the memory type the name of the last record stored (empty while none is).
+    // Read under the engine's lock: the worker renames the stack as it pages and stores records.
+    std::string podajNazweElementu() const;
 
     // The request for the current block into `wyjscie`; its length, 0 when there is nothing to
     // send (the run is past its range, or the entry is missing). Takes the engine's lock.
@@ -124,6 +129,8 @@ private:
     // Guards the state: the worker holds it for a whole handler, the window side for each call.
     mutable std::mutex blokada;
     StanTransmisji stan;
+    // A read for the last request sent has not ended yet (worker side, under the lock).
+    bool odczytWToku = false;
     std::atomic<bool> wstrzymana{false};
     std::thread watek;
 };

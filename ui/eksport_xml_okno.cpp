@@ -27,7 +27,7 @@ void eksportujXML(QWidget* oknoGlowne, UslugiDialogow& dialogi, TPostepXMLForm& 
         [&postep](int wartosc) { postep.ustalPostep(wartosc); }, &otoczenie, &powod);
     postep.hide();
     if (wynik == WynikZapisu::ok) return;
-    QString tekst = tekstQ(56002) + '\n' + sciezka;
+    QString tekst = tekstQ(74002) + '\n' + sciezka;
     if (!powod.empty()) tekst += '\n' + QString::fromLocal8Bit(powod.c_str());
     dialogi.blad(oknoGlowne, tekst);
 }

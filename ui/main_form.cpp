@@ -7,6 +7,7 @@
 #include "core/plik.h"
 #include "core/zmiana_centrali.h"
 #include "lang/language.h"
+#include "memory/pamiec_zdarzen.h"
 #include "platform/katalogi.h"
 #include "ui/about_form.h"
 #include "ui/bfy_form.h"
@@ -25,8 +26,8 @@
 #include "ui/otoczenie_okien.h"
 #include "ui/pk_form.h"
 #include "ui/polecenia_plikow.h"
+#include "ui/polecenia_transmisji.h"
 #include "ui/postep_xml_form.h"
-#include "ui/przyjecie_centrali.h"
 #include "ui/raport_form.h"
 #include "ui/strefy_form.h"
 #include "ui/teksty_qt.h"
@@ -84,6 +85,7 @@ TMainForm::TMainForm(QWidget* rodzic, UslugiDialogow& d, OtoczenieOkien* o)
     }
     otoczenie.ustalOknoGlowne(this);
     polecenia = std::make_unique<PoleceniaPlikow>(this, otoczenie);
+    transmisje = std::make_unique<PoleceniaTransmisji>(*this, otoczenie);
     postepXml = std::make_unique<TPostepXMLForm>(this);
 
     NazwaPanel->setObjectName(QStringLiteral("NazwaPanel"));
@@ -219,18 +221,29 @@ void TMainForm::zbudujMenu() {
     connect(dodajPozycje(m, "CentraleXRM1", 1058), &QAction::triggered, this,
             [this] { TXrmForm::otworz(this, dialogi); });
     m->addSeparator();
-    dodajPozycje(m, "OdczytzCentrali1", 1021)->setEnabled(false);
-    dodajPozycje(m, "ZapisDoCentrali1", 1022)->setEnabled(false);
+    QAction* a = dodajPozycje(m, "OdczytzCentrali1", 1021);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this] { transmisje->odczytaj(); });
+    a = dodajPozycje(m, "ZapisDoCentrali1", 1022);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this] { transmisje->zapisz(); });
     m->addSeparator();
     connect(dodajPozycje(m, "Wydrukkonfiguracji2", 1023), &QAction::triggered, this,
             &TMainForm::naWydruk);
 
     m = dodajMenu("Pamizdarze1", 1024);
-    dodajPozycje(m, "OdczytPamieciZdarzen", 1025)->setEnabled(false);
-    dodajPozycje(m, "OdczytPamieciAlarmow", 1026)->setEnabled(false);
+    a = dodajPozycje(m, "OdczytPamieciZdarzen", 1025);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this,
+            [this] { transmisje->odczytajPamiec(PamiecZdarzen::pamiecZdarzenRodzaj); });
+    a = dodajPozycje(m, "OdczytPamieciAlarmow", 1026);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this,
+            [this] { transmisje->odczytajPamiec(PamiecZdarzen::pamiecAlarmowRodzaj); });
 
     m = dodajMenu("Ustawienia", 1027);
-    dodajPozycje(m, "PolaczZCentrala", 1028);
+    connect(dodajPozycje(m, "PolaczZCentrala", 1028), &QAction::triggered, this,
+            [this] { transmisje->polacz(); });
     connect(dodajPozycje(m, "OffLine", 1029), &QAction::triggered, this, &TMainForm::odlacz);
     connect(dodajPozycje(m, "ZmienCentrale", 1030), &QAction::triggered, this,
             &TMainForm::zmienCentrale);
@@ -479,12 +492,17 @@ void TMainForm::zmienJezyk(const std::string& nazwa) {
 }
 
 void TMainForm::odlacz() {
-    otoczenie.zatrzymajPonawianie();
-    if (portRS != nullptr) portRS->zamknijPort();
+    transmisje->odlacz();
     odswiez();
 }
 
 void TMainForm::closeEvent(QCloseEvent* zdarzenie) {
+    if (transmisje->czyTransmisja()) {
+        // The transfer ends first, with its end window; the window closes again after it.
+        zdarzenie->ignore();
+        if (dialogi.pytanie(this, tekstQ(56005))) transmisje->przerwijIZamknij();
+        return;
+    }
     if (biezacaCentrala != nullptr && biezacaCentrala->podajZmiany() != 0) {
         TZapiszForm okno(this);
         const int wynik = dialogi.wykonaj(okno);
@@ -530,8 +548,8 @@ void TMainForm::showEvent(QShowEvent* zdarzenie) {
 
 void TMainForm::powitanie() {
     naOProgramie();
-    // The connection window comes here; without it no panel is connected.
-    przyjmijCentrale(false, this, otoczenie);
+    // The connection window, then the model adopted from the panel or chosen.
+    transmisje->polacz();
     // Restored changes are not replaced by the file named on the command line.
     if (!zaproponujOdzyskanie() && !plikStartowy.isEmpty()) otworzPlik(plikStartowy);
 }

@@ -17,6 +17,7 @@ class KopiaOdzyskiwania;
 class OstatniePliki;
 class OtoczenieOkien;
 class PoleceniaPlikow;
+class PoleceniaTransmisji;
 class QAction;
 class QLabel;
 class QMenu;
@@ -53,6 +54,7 @@ public:
     void zmienCentrale();
     void zmienJezyk(const std::string& nazwa);
     void odlacz();
+    PoleceniaTransmisji& podajPoleceniaTransmisji() { return *transmisje; }
 
     // Opens a configuration file by name: from the command line or the recent files.
     void otworzPlik(const QString& sciezka);
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<OtoczenieOkien> wlasneOtoczenie;
     OtoczenieOkien& otoczenie;
     std::unique_ptr<PoleceniaPlikow> polecenia;
+    std::unique_ptr<PoleceniaTransmisji> transmisje;
     std::unique_ptr<TPostepXMLForm> postepXml;
     std::unique_ptr<TRaportForm> raport;
     QLabel* NazwaPanel;

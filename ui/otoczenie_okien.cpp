@@ -2,11 +2,19 @@
 
 #include "ui/blad_danych_form.h"
 #include "ui/blad_pliku_form.h"
+#include "ui/dzwieki.h"
 #include "ui/main_form.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 
 OtoczenieOkien::OtoczenieOkien(UslugiDialogow& d) : dialogi(d) {}
+
+OtoczenieOkien::~OtoczenieOkien() = default;
+
+Dzwieki& OtoczenieOkien::podajDzwieki() {
+    if (!dzwieki) dzwieki = std::make_unique<Dzwieki>();
+    return *dzwieki;
+}
 
 QWidget* OtoczenieOkien::rodzic() const {
     return oknoGlowne;

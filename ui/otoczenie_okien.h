@@ -5,6 +5,9 @@
 #include "core/otoczenie.h"
 #include "ui/timer_ponowienia.h"
 
+#include <memory>
+
+class Dzwieki;
 class QWidget;
 class TMainForm;
 class UslugiDialogow;
@@ -12,12 +15,15 @@ class UslugiDialogow;
 class OtoczenieOkien : public Otoczenie {
 public:
     explicit OtoczenieOkien(UslugiDialogow& dialogi);
+    ~OtoczenieOkien() override;
 
     // The main window, once it exists: owner of the message windows and of the refresh timer.
     void ustalOknoGlowne(TMainForm* okno) { oknoGlowne = okno; }
     TMainForm* podajOknoGlowne() const { return oknoGlowne; }
     UslugiDialogow& podajDialogi() const { return dialogi; }
     TimerPonowienia& podajTimerPonowienia() { return timerPonowienia; }
+    // The transfer's error and end sounds, made when first played.
+    Dzwieki& podajDzwieki();
 
     bool pytanie(const std::string& tekst) override;
     void blad(const std::string& tekst) override;
@@ -38,4 +44,5 @@ private:
     UslugiDialogow& dialogi;
     TMainForm* oknoGlowne = nullptr;
     TimerPonowienia timerPonowienia;
+    std::unique_ptr<Dzwieki> dzwieki;
 };

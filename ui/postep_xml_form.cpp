@@ -33,9 +33,9 @@ TPostepXMLForm::TPostepXMLForm(QWidget* rodzic)
 
 void TPostepXMLForm::przetlumacz() {
     // Without a frame the caption is not seen; the label says what is being written.
-    setWindowTitle(tekstQ(56001));
-    napis->setText(tekstQ(56001));
-    pasek->setAccessibleName(tekstQ(56001));
+    setWindowTitle(tekstQ(74001));
+    napis->setText(tekstQ(74001));
+    pasek->setAccessibleName(tekstQ(74001));
 }
 
 void TPostepXMLForm::pokaz(QWidget* oknoGlowne) {

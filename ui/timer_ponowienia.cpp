@@ -21,6 +21,14 @@ void TimerPonowienia::zatrzymaj() {
     timer.stop();
 }
 
+void TimerPonowienia::uzgodnij() {
+    if (transmisja != nullptr && !transmisja->czyTrybOffLine()) {
+        if (!timer.isActive()) timer.start();
+    } else {
+        timer.stop();
+    }
+}
+
 void TimerPonowienia::tik() {
     if (transmisja == nullptr || transmisja->czyTrybOffLine()) {
         timer.stop();

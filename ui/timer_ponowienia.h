@@ -13,6 +13,9 @@ public:
     void wznow();
     // The engine goes off-line and the timer stops.
     void zatrzymaj();
+    // Follows the engine after a step that may have taken it on-line or off-line (a connection
+    // attempt): runs while it is on-line, stops otherwise, without changing the engine.
+    void uzgodnij();
     bool czyAktywny() const { return timer.isActive(); }
     // One tick, as the timer gives it.
     void tik();

@@ -95,4 +95,17 @@ TEST_F(Przygotowanie, AStackTooLargeForTheFirmwareStopsTheWrite) {
     EXPECT_TRUE(przygotujZapis(s.c(), t, WyborRodzajow{}));
 }
 
+TEST_F(Przygotowanie, APanelOfAnotherModelIsNotWritten) {
+    s.c().ustalTypWykryty(3);
+    EXPECT_TRUE(czyInnyModelPanelu(s.c()));
+    EXPECT_FALSE(przygotujZapis(s.c(), t, WyborRodzajow{}));
+    EXPECT_EQ(t.podajTypTransmisji(), typTransmisji::Test);
+    // Nothing reported yet, or the same model: the write goes ahead.
+    for (int wykryty : {0, 4}) {
+        s.c().ustalTypWykryty(wykryty);
+        EXPECT_FALSE(czyInnyModelPanelu(s.c()));
+        EXPECT_TRUE(przygotujZapis(s.c(), t, WyborRodzajow{}));
+    }
+}
+
 } // namespace

@@ -377,6 +377,28 @@ TEST_F(TransmisjaZPanelem, ALostReplyIsSentAgainAfterTwoTicksOnceCounted) {
     EXPECT_EQ(t.podajLicznikBrakuOdpowiedzi(1), 1);
 }
 
+TEST_F(TransmisjaZPanelem, ARequestRepeatedBeforeItsReadEndedCountsTheMissingReply) {
+    // A read that would outlast the retry interval, as the port's own time-outs do.
+    port.ustalReadTotalTimeoutConstant(60000);
+    ASSERT_TRUE(port.ustawTimeouty());
+    const int pocz = s.c().poczStrefy;
+    panel.uruchom([](const Bajty8&, int) -> std::optional<Bajty8> { return std::nullopt; });
+    t.ustalTypTransmisji(typTransmisji::Zapis);
+    t.ustalBlokDanych(pocz, pocz + 1);
+    for (std::size_t n = 1; n <= 5; ++n) {
+        wyslijTerazTikiem();
+        ASSERT_TRUE(czekajAz([&] { return panel.liczbaZadan() == n; }));
+        ASSERT_TRUE(czekajAz([&] { return t.podajLicznikBrakuOdpowiedzi(0) == int(n) - 1; }));
+    }
+    EXPECT_EQ(t.sprawdzLicznikiBledow(), kodBledu::brakKomunikacji);
+    // Counting afresh forgets the read still waiting.
+    t.zerujLicznikiBledow();
+    wyslijTerazTikiem();
+    ASSERT_TRUE(czekajAz([&] { return panel.liczbaZadan() == 6u; }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(t.podajLicznikBrakuOdpowiedzi(0), 0);
+}
+
 TEST_F(TransmisjaZPanelem, BadRepliesAreCountedByKind) {
     struct Przypadek {
         const char* opis;
@@ -659,6 +681,7 @@ TEST(TransmisjaBezPortu, SkippingAMemoryEntryAsksForTheNextOne) {
     };
 
     ASSERT_EQ(zadanyWpis(), 41);
+    EXPECT_EQ(t.podajNazweElementu(), ""); // no record stored yet
     // Entry 41 comes back under another number: a range error naming the entry, not an index.
     EXPECT_NE(t.odbierzDane(rekord(7)), 0);
     EXPECT_EQ(t.podajLicznikBledowZakresu(0), 1);
@@ -669,5 +692,11 @@ TEST(TransmisjaBezPortu, SkippingAMemoryEntryAsksForTheNextOne) {
     EXPECT_EQ(zadanyWpis(), 42);
     EXPECT_EQ(t.odbierzDane(rekord(42)), 0);
     EXPECT_EQ(pamiec.podajLiczbeOdczytanych(), 1);
+    EXPECT_EQ(t.podajNazweElementu(), pamiec.podajZdarzenie(0)->podajNazwe());
     EXPECT_EQ(zadanyWpis(), 43);
+
+    // The other types name the element at the current block.
+    t.ustalTypTransmisji(typTransmisji::Odczyt);
+    t.ustalBlokDanych(s.c().poczStrefy + 4, s.c().liczbaElementowSystemu);
+    EXPECT_EQ(t.podajNazweElementu(), s.c().strefy[4]->podajNazwe());
 }

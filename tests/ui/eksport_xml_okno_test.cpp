@@ -79,7 +79,7 @@ TEST_F(EksportXMLOknoTest, TargetThatCannotBeMadeIsReportedWithTheReason) {
     d.pliki.push_back(s.sciezka("brak/x.xml"));
     eksportujXML(&oknoGlowne, d, postep, o);
     ASSERT_EQ(d.zapis.size(), 2);
-    EXPECT_TRUE(d.zapis[1].startsWith("blad: " + tekstQ(56002))) << d.zapis[1].toStdString();
+    EXPECT_TRUE(d.zapis[1].startsWith("blad: " + tekstQ(74002))) << d.zapis[1].toStdString();
     EXPECT_TRUE(d.zapis[1].contains(s.sciezka("brak/x.xml")));
     EXPECT_TRUE(d.zapis[1].contains("No such file or directory"));
     EXPECT_FALSE(postep.isVisible());

@@ -1,8 +1,12 @@
 #include "katalog_okien.h"
 
+#include <cstring>
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <type_traits>
 
 #include "core/centrala.h"
@@ -13,14 +17,21 @@
 #include "elements/outputs/xgn30.h"
 #include "elements/outputs/xrm.h"
 #include "report/flagi_wydruku.h"
+#include "report/kontrola.h"
 #include "ui/about_form.h"
+#include "ui/animacja_laczenia.h"
 #include "ui/bfy_form.h"
 #include "ui/bhu_form.h"
 #include "ui/bkv_form.h"
 #include "ui/blad_danych_form.h"
+#include "ui/blad_laczenia_form.h"
 #include "ui/blad_pliku_form.h"
+#include "ui/blad_trans_form.h"
 #include "ui/blc_form.h"
 #include "ui/bqa_form.h"
+#include "ui/brak_dost_form.h"
+#include "ui/brak_kom_form.h"
+#include "ui/brak_portu_form.h"
 #include "ui/brx_form.h"
 #include "ui/brx_lk_form.h"
 #include "ui/brx_pk_form.h"
@@ -28,7 +39,10 @@
 #include "ui/elementy_liniowe_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
+#include "ui/ile_zdarzen_form.h"
 #include "ui/komunikat_form.h"
+#include "ui/konf_rs_form.h"
+#include "ui/laczenie_form.h"
 #include "ui/lista_stref_form.h"
 #include "ui/lista_wio_form.h"
 #include "ui/lista_wmi_form.h"
@@ -41,6 +55,9 @@
 #include "ui/raport_form.h"
 #include "ui/strefy_dodaj_form.h"
 #include "ui/strefy_form.h"
+#include "ui/trans_koniec_form.h"
+#include "ui/trans_przerwana_form.h"
+#include "ui/transmisja_form.h"
 #include "ui/wejscie_lk_form.h"
 #include "ui/wersja_form.h"
 #include "ui/wio_dodaj_form.h"
@@ -51,7 +68,9 @@
 #include "ui/wybor_centrali_form.h"
 #include "ui/wybor_lang_form.h"
 #include "ui/wydruk_form.h"
+#include "ui/wydruk_pamieci_form.h"
 #include "ui/wyjscie_pk_form.h"
+#include "ui/wysl_konf_form.h"
 #include "ui/xgn30_form.h"
 #include "ui/xgn_form.h"
 #include "ui/xrm_form.h"
@@ -66,6 +85,21 @@ KontekstOkien::KontekstOkien() : c(utworzCentrale(4)) {
     c->ustawRozmiary();
     c->budujTabliceElementow();
     wypelnijKonfiguracje(*c);
+    // Entries 48..50 of 50, as a read of the three newest events leaves them.
+    pamiecZdarzen = &pamiec;
+    pamiec.ustalLiczbeZdarzen(50);
+    pamiec.ustalZakres(1, 3);
+    pamiec.ustalLiczbeOdczytanych(0);
+    const char* teksty[] = {"ALARM I st.\rStrefa 12: Hala produkcyjna\r2024-03-18 08:14:02\r",
+                            "USZKODZENIE\rLinia 2 element 17\r2024-03-18 09:40:51\r",
+                            "KASOWANIE\rOperator 1\r2024-03-18 09:41:30\r"};
+    for (int i = 0; i < 3; ++i) {
+        const int numer = 48 + i;
+        Bajty rekord = {0, 0, static_cast<std::uint8_t>(numer), 0, 50};
+        rekord.insert(rekord.end(), teksty[i], teksty[i] + std::strlen(teksty[i]));
+        rekord.push_back(0);
+        pamiec.dodajZdarzenie(rekord);
+    }
 }
 
 Centrala& KontekstOkien::centrala(int typ) {
@@ -83,6 +117,7 @@ Centrala& KontekstOkien::centrala(int typ) {
 }
 
 KontekstOkien::~KontekstOkien() {
+    pamiecZdarzen = nullptr;
     biezacaCentrala = nullptr;
     plik = nullptr;
     jezyk = nullptr;
@@ -126,6 +161,65 @@ std::unique_ptr<QWidget> bladDanych(KontekstOkien&) {
     auto okno = std::make_unique<TBladDanychForm>();
     okno->ustalElement(QStringLiteral("Strefa nr 12"), true);
     return okno;
+}
+
+std::unique_ptr<QWidget> laczenie(KontekstOkien& k) {
+    auto okno = std::make_unique<TLaczenieForm>(k.otoczenie());
+    okno->ustalZrodloPortow([] { return std::vector<std::string>{"ttyS0", "ttyUSB0", "pts/3"}; });
+    okno->show();
+    for (int i = 0; i < 6; ++i) okno->tikRysowania();
+    return okno;
+}
+
+std::unique_ptr<QWidget> konfRs(KontekstOkien& k) {
+    // In the program the connection window opens it and takes its choice.
+    auto& laczenie = k.zachowaj(std::make_unique<TLaczenieForm>(k.otoczenie()));
+    auto okno = std::make_unique<TKonfRsForm>(laczenie, k.dialogi());
+    okno->findChild<QComboBox*>("RSCBox")->setEditText(QStringLiteral("ttyUSB0"));
+    return okno;
+}
+
+std::unique_ptr<QWidget> bladLaczenia(KontekstOkien&) {
+    auto okno = std::make_unique<TBladLaczeniaForm>();
+    okno->ustalKomunikat(16002);
+    return okno;
+}
+
+std::unique_ptr<QWidget> wyslKonf(KontekstOkien&) {
+    auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
+    okno->show();
+    okno->ustalDlugaForma(true);
+    return okno;
+}
+
+std::unique_ptr<QWidget> transmisjaOkno(KontekstOkien& k) {
+    auto okno = std::make_unique<TTransmisjaForm>(k.otoczenie());
+    okno->ustalTytul(2002);
+    okno->show();
+    okno->pokazPostep(40);
+    okno->findChild<QLineEdit*>("PostepEdit")->setText(QStringLiteral("Strefa nr 112"));
+    return okno;
+}
+
+std::unique_ptr<QWidget> koniecNiedokonczony(KontekstOkien&) {
+    auto okno = std::make_unique<TTransKoniecForm>();
+    okno->ustalTyp(2);
+    okno->ustalNiedokonczona(
+        QStringLiteral("Przesłano 40% danych. Ostatni element: Strefa nr 112"));
+    return okno;
+}
+
+std::unique_ptr<QWidget> ileZdarzen(KontekstOkien&) {
+    auto okno = std::make_unique<TIleZdarzenForm>(PamiecZdarzen::pamiecZdarzenRodzaj);
+    okno->show();
+    // The count as the panel's status reply gives it.
+    pamiecZdarzen->ustalStatusOdebrany(1);
+    okno->tik();
+    return okno;
+}
+
+std::unique_ptr<QWidget> wydrukPamieci(KontekstOkien& k) {
+    return std::make_unique<TWydrukPamieciForm>(k.dialogi());
 }
 
 std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
@@ -312,6 +406,19 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TWyjsciePkForm", wyjsciePk},
         {"TWejscieLkForm", wejscieLk},
         {"TBhuForm", bhu},
+        {"TLaczenieForm", laczenie},
+        {"TKonfRsForm", konfRs},
+        {"TBladLaczeniaForm", bladLaczenia},
+        {"TWyslKonfForm", wyslKonf},
+        {"TTransmisjaForm", transmisjaOkno},
+        {"TBrakKomForm", zwykle<TBrakKomForm>},
+        {"TBrakDostForm", zwykle<TBrakDostForm>},
+        {"TBladTransForm", zwykle<TBladTransForm>},
+        {"TBrakPortuForm", zwykle<TBrakPortuForm>},
+        {"TTransPrzerwanaForm", zwykle<TTransPrzerwanaForm>},
+        {"TTransKoniecForm", koniecNiedokonczony},
+        {"TIleZdarzenForm", ileZdarzen},
+        {"TWydrukPamieciForm", wydrukPamieci},
     };
     return okna;
 }

@@ -12,6 +12,8 @@
 
 #include "core/plik.h"
 #include "lang/language.h"
+#include "memory/pamiec_zdarzen.h"
+#include "ui/otoczenie_okien.h"
 #include "ui/uslugi_dialogow.h"
 
 class Centrala;
@@ -35,7 +37,8 @@ public:
 };
 
 // The process-wide objects of the sample for as long as it lives: Polish texts, a MERAK 7800
-// with every kind in use, and the settings with the program's folder.
+// with every kind in use, the settings with the program's folder, and an event memory holding a
+// few records read.
 class KontekstOkien {
 public:
     KontekstOkien();
@@ -47,13 +50,24 @@ public:
     // A populated configuration of another model (the 7600's extension packages, the 7200's
     // lines), made on first use and kept for the sample's life.
     Centrala& centrala(int typ);
+    OtoczenieOkien& otoczenie() { return otoczenieOkien; }
+    // Keeps a window that another window of the table needs for as long as the sample lives.
+    template <class Okno>
+    Okno& zachowaj(std::unique_ptr<Okno> okno) {
+        Okno& o = *okno;
+        pomocnicze.push_back(std::move(okno));
+        return o;
+    }
 
 private:
     Language j;
     Plik p;
     std::unique_ptr<Centrala> c;
     std::map<int, std::unique_ptr<Centrala>> inne;
+    PamiecZdarzen pamiec;
     DialogiCiche cisza;
+    OtoczenieOkien otoczenieOkien{cisza};
+    std::vector<std::unique_ptr<QWidget>> pomocnicze;
 };
 
 struct OpisOkna {

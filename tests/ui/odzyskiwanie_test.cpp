@@ -209,7 +209,8 @@ TEST_F(OdzyskiwanieTest, FileNamedOnTheCommandLineOpensAtStart) {
         okno = std::make_unique<TMainForm>(nullptr, dialogi, otoczenie.get());
         okno->ustalPlikStartowy(sciezkaQ(istnieje ? "site.ctr" : "brak.ctr"));
         dialogi.zapis.clear();
-        dialogi.okna = {kliknij("OKButton")}; // the about window
+        dialogi.okna = {kliknij("OKButton"),                // the about window
+                        kliknij("PracaBezCentraliButton")}; // then the connection window
         okno->show();
         okno->activateWindow();
         QElapsedTimer zegar;

@@ -31,8 +31,10 @@ protected:
     std::filesystem::path plikUstawien() const { return katalog / "config/panelcfg/panelcfg.ini"; }
 
     // The main window as the application opens it: its first activation goes on with the start.
-    // The about window comes first and is closed with OK.
+    // The about window comes first and is closed with OK, then the connection window, left with
+    // "Praca bez centrali".
     TMainForm& otworzOknoGlowne() {
+        dialogi.okna.push_front(kliknij("PracaBezCentraliButton"));
         dialogi.okna.push_front(kliknij("OKButton"));
         okno = std::make_unique<TMainForm>(nullptr, dialogi, otoczenie.get());
         okno->show();
@@ -75,8 +77,8 @@ TEST_F(StartTest, FirstStartChoosesTheLanguageThenTheModel) {
     EXPECT_EQ(biezacaCentrala->strefy[0]->podajNazwe(), "Zone no. 1");
 
     TMainForm& o = otworzOknoGlowne();
-    EXPECT_EQ(dialogi.zapis,
-              QStringList({"okno: TWyborLangForm", "okno: AboutForm", "okno: TWyborCentraliForm"}));
+    EXPECT_EQ(dialogi.zapis, QStringList({"okno: TWyborLangForm", "okno: AboutForm",
+                                          "okno: TLaczenieForm", "okno: TWyborCentraliForm"}));
     EXPECT_EQ(biezacaCentrala->podajTypCentrali(), 5);
     EXPECT_EQ(o.windowTitle(), "Merak 7000 panel configuration");
     EXPECT_FALSE(portRS->czyOtwarty());
@@ -91,7 +93,7 @@ TEST_F(StartTest, FirstStartChoosesTheLanguageThenTheModel) {
     EXPECT_EQ(jezyk->podajJezyk(), "english");
     otworzOknoGlowne();
     EXPECT_EQ(biezacaCentrala->podajTypCentrali(), 5);
-    EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm"}));
+    EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm", "okno: TLaczenieForm"}));
 }
 
 TEST_F(StartTest, WithoutSettingsOrLibrariesTheChoiceWindowOrThe7800) {
@@ -109,7 +111,8 @@ TEST_F(StartTest, WithoutSettingsOrLibrariesTheChoiceWindowOrThe7800) {
         EXPECT_EQ(jezyk->podajJezyk(), "polish");
         otworzOknoGlowne();
         EXPECT_EQ(biezacaCentrala->podajTypCentrali(), p.typ);
-        EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm", "okno: TWyborCentraliForm"}));
+        EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm", "okno: TLaczenieForm",
+                                              "okno: TWyborCentraliForm"}));
         okno.reset();
         zakoncz(); // no settings written: the next start is a first one again
     }
@@ -129,7 +132,7 @@ TEST_F(StartTest, SettingsCarryTheFolderAndTheModel) {
     TMainForm& o = otworzOknoGlowne();
     EXPECT_EQ(biezacaCentrala->podajTypCentrali(), 3);
     EXPECT_TRUE(o.findChild<QAction*>("PakietyBRX1")->isVisible());
-    EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm"}));
+    EXPECT_EQ(dialogi.zapis, QStringList({"okno: AboutForm", "okno: TLaczenieForm"}));
 }
 
 TEST_F(StartTest, SettingsFileThatCannotBeReadOrWrittenIsReported) {

@@ -1,0 +1,139 @@
+#include "ui/polecenia_transmisji.h"
+
+#include "comm/port_rs.h"
+#include "comm/przygotowanie_transmisji.h"
+#include "comm/stan_transmisji.h"
+#include "comm/transmisja.h"
+#include "core/centrala.h"
+#include "core/globalne.h"
+#include "core/zmiana_centrali.h"
+#include "lang/formatowanie.h"
+#include "memory/pamiec_zdarzen.h"
+#include "report/kontrola.h"
+#include "ui/etykieta_centrali.h"
+#include "ui/ile_zdarzen_form.h"
+#include "ui/laczenie_form.h"
+#include "ui/main_form.h"
+#include "ui/otoczenie_okien.h"
+#include "ui/przyjecie_centrali.h"
+#include "ui/teksty_qt.h"
+#include "ui/trans_koniec_form.h"
+#include "ui/transmisja_form.h"
+#include "ui/uslugi_dialogow.h"
+#include "ui/wydruk_pamieci_form.h"
+#include "ui/wysl_konf_form.h"
+
+#include <QTimer>
+
+PoleceniaTransmisji::PoleceniaTransmisji(TMainForm& o, OtoczenieOkien& ot)
+    : okno(o), otoczenie(ot) {}
+
+bool PoleceniaTransmisji::polacz() {
+    TLaczenieForm laczenie(otoczenie, &okno);
+    otoczenie.podajDialogi().wykonaj(laczenie);
+    const bool polaczono = laczenie.czyPolaczono();
+    przyjmijCentrale(polaczono, &okno, otoczenie);
+    // The status bar goes on whatever the model did: it stopped when the window opened.
+    otoczenie.wznowOdswiezanie();
+    okno.odswiez();
+    return polaczono;
+}
+
+void PoleceniaTransmisji::odlacz() {
+    otoczenie.zatrzymajPonawianie();
+    if (portRS != nullptr) portRS->zamknijPort();
+}
+
+void PoleceniaTransmisji::wrocDoTestu() {
+    transmisja->ustalTypTransmisji(typTransmisji::Test);
+    const int pocz = biezacaCentrala != nullptr ? biezacaCentrala->poczPk : 0;
+    transmisja->ustalBlokDanych(pocz, pocz + 1);
+}
+
+void PoleceniaTransmisji::przeslij(int tytul) {
+    const int typ = transmisja->podajTypTransmisji();
+    bool zakonczona = false;
+    QString opis;
+    {
+        TTransmisjaForm transmisjaForm(otoczenie, &okno);
+        transmisjaForm.ustalTytul(tytul);
+        aktywna = &transmisjaForm;
+        otoczenie.podajDialogi().wykonaj(transmisjaForm);
+        aktywna = nullptr;
+        zakonczona = transmisjaForm.czyZakonczona();
+        opis = naQString(formatujTekst(
+            56006, transmisjaForm.podajPostep(),
+            zQString(transmisjaForm.podajTekstPostepu()).value_or(std::string()).c_str()));
+    }
+    // Even a read that stopped part way has replaced part of the configuration.
+    if (typ == typTransmisji::Odczyt) biezacaCentrala->ustalZmiany(1);
+    wrocDoTestu();
+
+    TTransKoniecForm koniec(&okno);
+    koniec.ustalTyp(typ);
+    if (!zakonczona) koniec.ustalNiedokonczona(opis);
+    const int wynik = otoczenie.podajDialogi().wykonaj(koniec);
+    transmisja->ustalZapis(wynik == TTransKoniecForm::wynikZZapisem ? 1 : 0);
+    if (transmisja->czyZapis()) okno.zapiszKonfiguracje();
+    if (typ == typTransmisji::Pamiec) {
+        TWydrukPamieciForm wydruk(otoczenie.podajDialogi(), &okno);
+        otoczenie.podajDialogi().wykonaj(wydruk);
+    }
+    okno.odswiez();
+    if (zamknijPoTransmisji) {
+        zamknijPoTransmisji = false;
+        QTimer::singleShot(0, &okno, &QWidget::close);
+    }
+}
+
+void PoleceniaTransmisji::przerwijIZamknij() {
+    if (aktywna == nullptr) return;
+    zamknijPoTransmisji = true;
+    aktywna->przerwij();
+}
+
+void PoleceniaTransmisji::odczytaj() {
+    Centrala* c = biezacaCentrala;
+    // A read replaces the whole configuration: the model becomes the panel's first (the switch
+    // asks before a configuration is lost).
+    if (czyInnyModelPanelu(*c)) {
+        zmienTypCentrali(c->podajTypWykryty(), otoczenie);
+        otoczenie.wznowPonawianie();
+        c = biezacaCentrala;
+        if (czyInnyModelPanelu(*c)) return;
+    }
+    przygotujOdczyt(*c, *transmisja);
+    przeslij(2001);
+}
+
+void PoleceniaTransmisji::zapisz() {
+    Centrala& c = *biezacaCentrala;
+    UslugiDialogow& dialogi = otoczenie.podajDialogi();
+    if (czyStosZaDuzy(c)) {
+        dialogi.blad(&okno, tekstQ(390));
+        c.ustalZmiany(1);
+        return;
+    }
+    if (czyInnyModelPanelu(c)) {
+        const std::string panel = tekst(numerEtykietyCentrali(c.podajTypWykryty()));
+        const std::string konfiguracja = tekst(numerEtykietyCentrali(c.podajTypCentrali()));
+        dialogi.blad(&okno, naQString(formatujTekst(56004, panel.c_str(), konfiguracja.c_str(),
+                                                    panel.c_str())));
+        return;
+    }
+    TWyslKonfForm wysylanie(sprawdzKonfiguracje(c), &okno);
+    const bool tak = dialogi.wykonaj(wysylanie) == QDialog::Accepted;
+    c.ustalZmiany(1);
+    if (!tak || !przygotujZapis(c, *transmisja, wysylanie.podajWybor())) return;
+    przeslij(2002);
+}
+
+void PoleceniaTransmisji::odczytajPamiec(std::uint8_t rodzaj) {
+    TIleZdarzenForm zakres(rodzaj, &okno);
+    if (otoczenie.podajDialogi().wykonaj(zakres) != QDialog::Accepted) return;
+    PamiecZdarzen& p = *pamiecZdarzen;
+    p.ustalLiczbeOdczytanych(0);
+    transmisja->ustalTypTransmisji(typTransmisji::Pamiec);
+    transmisja->ustalBlokPamieci(p.podajPierwsze(), p.podajOstatnie() + 1);
+    przeslij(2001);
+}

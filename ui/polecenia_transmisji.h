@@ -1,0 +1,46 @@
+// The main window's panel commands: connecting and disconnecting, reading the configuration from
+// the panel, writing it to the panel, and reading the event or alarm memory. Each sets the
+// engine up through the core and runs the transfer in the transmission window, then the end
+// window.
+#pragma once
+
+#include <cstdint>
+
+class OtoczenieOkien;
+class TMainForm;
+class TTransmisjaForm;
+
+class PoleceniaTransmisji {
+public:
+    PoleceniaTransmisji(TMainForm& okno, OtoczenieOkien& otoczenie);
+
+    // "&Połącz z centralą" and the start-up: the connection window, then the model of the panel
+    // found (or the remembered or chosen one). True when a panel answered.
+    bool polacz();
+    // "Odłącz od centrali".
+    void odlacz();
+    // "Odczyt z centrali".
+    void odczytaj();
+    // "Zapis do centrali".
+    void zapisz();
+    // "Odczyt pamięci zdarzeń" (0) and "Odczyt pamięci alarmów" (2).
+    void odczytajPamiec(std::uint8_t rodzaj);
+
+    // Whether a transmission window is open.
+    bool czyTransmisja() const { return aktywna != nullptr; }
+    // The application is closing during a transfer: the transfer ends (its end window says how
+    // far it got) and the main window is closed again once it has.
+    void przerwijIZamknij();
+
+private:
+    // The transmission window for the transfer set up in the engine, then the end window; after
+    // a read the configuration counts as changed before the end window's save may run.
+    void przeslij(int tytul);
+    // Back to idle polling of the panel's identity and memory status.
+    void wrocDoTestu();
+
+    TMainForm& okno;
+    OtoczenieOkien& otoczenie;
+    TTransmisjaForm* aktywna = nullptr;
+    bool zamknijPoTransmisji = false;
+};

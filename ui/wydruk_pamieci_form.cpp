@@ -1,0 +1,168 @@
+#include "ui/wydruk_pamieci_form.h"
+
+#include "core/centrala.h"
+#include "core/globalne.h"
+#include "core/plik.h"
+#include "memory/dokument_pamieci.h"
+#include "memory/pamiec_zdarzen.h"
+#include "report/zapis_zastepujacy.h"
+#include "ui/czcionka_stala.h"
+#include "ui/domyslne_rozszerzenie.h"
+#include "ui/drukowanie_stron.h"
+#include "ui/teksty_qt.h"
+#include "ui/uslugi_dialogow.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+// A date or time in the system's short format, in the code page of the listing; the ISO form
+// where the system's has a character the code page lacks.
+std::string wKodzie(const QString& tekst, const QString& iso) {
+    return zQString(tekst).value_or(iso.toStdString());
+}
+
+} // namespace
+
+TWydrukPamieciForm::TWydrukPamieciForm(UslugiDialogow& d, QWidget* rodzic)
+    : QDialog(rodzic), dialogi(d), RichEdit1(new QPlainTextEdit(this)),
+      DoPlikuCheckBox(new QCheckBox(this)), DrukujButton(new QPushButton(this)),
+      XmlButton(new QPushButton(this)), AnulujButton(new QPushButton(this)) {
+    setObjectName(QStringLiteral("TWydrukPamieciForm"));
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setUndoRedoEnabled(false);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setFont(czcionkaStalejSzerokosci());
+    DoPlikuCheckBox->setObjectName(QStringLiteral("DoPlikuCheckBox"));
+    DrukujButton->setObjectName(QStringLiteral("DrukujButton"));
+    XmlButton->setObjectName(QStringLiteral("XmlButton"));
+    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    connect(DrukujButton, &QPushButton::clicked, this, &TWydrukPamieciForm::drukuj);
+    connect(XmlButton, &QPushButton::clicked, this, &TWydrukPamieciForm::zapiszXML);
+    connect(AnulujButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(DoPlikuCheckBox);
+    przyciski->addStretch();
+    przyciski->addWidget(DrukujButton);
+    przyciski->addWidget(XmlButton);
+    przyciski->addWidget(AnulujButton);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(RichEdit1, 1);
+    uklad->addLayout(przyciski);
+    resize(720, 600);
+    przetlumacz();
+}
+
+void TWydrukPamieciForm::przetlumacz() {
+    setWindowTitle(tekstQ(40001));
+    RichEdit1->setAccessibleName(tekstQ(40001));
+    DrukujButton->setText(tekstQ(40002));
+    XmlButton->setText(tekstQ(40003));
+    AnulujButton->setText(tekstQ(40004));
+    DoPlikuCheckBox->setText(tekstQ(40005));
+}
+
+void TWydrukPamieciForm::showEvent(QShowEvent* zdarzenie) {
+    przetlumacz();
+    pokazLinie();
+    QDialog::showEvent(zdarzenie);
+}
+
+void TWydrukPamieciForm::pokazLinie() {
+    linie.clear();
+    if (pamiecZdarzen != nullptr) {
+        const QLocale system = QLocale::system();
+        const QDate dzis = QDate::currentDate();
+        const QTime teraz = QTime::currentTime();
+        const std::string data =
+            wKodzie(system.toString(dzis, QLocale::ShortFormat), dzis.toString(Qt::ISODate));
+        const std::string czas = wKodzie(system.toString(teraz, QLocale::ShortFormat),
+                                         teraz.toString(QStringLiteral("HH:mm")));
+        linie = liniePamieci(*pamiecZdarzen,
+                             biezacaCentrala != nullptr ? biezacaCentrala->podajNazweCentrali()
+                                                        : std::string(),
+                             data, czas);
+    }
+    QStringList tekst;
+    for (const std::string& l : linie) tekst << naQString(l);
+    RichEdit1->setPlainText(tekst.join(QLatin1Char('\n')));
+}
+
+void TWydrukPamieciForm::drukuj() {
+    if (DoPlikuCheckBox->isChecked())
+        zapiszTekst();
+    else
+        drukujNaDrukarce();
+}
+
+void TWydrukPamieciForm::drukujNaDrukarce() {
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(windowTitle());
+    if (!dialogi.drukowanie(this, drukarka)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList tekst;
+    for (const std::string& l : linie) tekst << naQString(l);
+    const bool wydrukowano = drukujLinie(drukarka, RichEdit1->font(), tekst);
+    QGuiApplication::restoreOverrideCursor();
+    if (wydrukowano) return;
+    QString opis = tekstQ(39007);
+    if (!drukarka.outputFileName().isEmpty()) opis += '\n' + drukarka.outputFileName();
+    dialogi.blad(this, opis);
+}
+
+QString TWydrukPamieciForm::wybierzPlik(const QString& tytul, const QString& filtr,
+                                        const QString& rozszerzenie) {
+    const QString katalog =
+        plik != nullptr ? QFile::decodeName(plik->podajOstatniKatalog().c_str()) : QString();
+    const QString wybrany = dialogi.plikDoZapisu(this, tytul, katalog, filtr);
+    if (wybrany.isEmpty()) return {};
+    return zDomyslnymRozszerzeniem(wybrany, rozszerzenie);
+}
+
+bool TWydrukPamieciForm::zapiszPlik(const QString& sciezka, const std::string& bajty,
+                                    int tekstBledu) {
+    ZapisZastepujacy zapis(QFile::encodeName(sciezka).toStdString());
+    WynikZapisu wynik = WynikZapisu::nieMoznaUtworzyc;
+    if (zapis.czyOtwarty())
+        wynik = zapis.zapisz(bajty) ? zapis.zatwierdz() : WynikZapisu::bladZapisu;
+    // The folder is remembered once the file could be made there.
+    if (wynik != WynikZapisu::nieMoznaUtworzyc && plik != nullptr)
+        plik->ustalOstatniKatalog(
+            QFile::encodeName(QFileInfo(sciezka).absolutePath()).toStdString());
+    if (wynik == WynikZapisu::ok) return true;
+    QString opis = tekstQ(tekstBledu) + '\n' + sciezka;
+    if (!zapis.podajPowod().empty())
+        opis += '\n' + QString::fromLocal8Bit(zapis.podajPowod().c_str());
+    dialogi.blad(this, opis);
+    return false;
+}
+
+void TWydrukPamieciForm::zapiszTekst() {
+    const QString sciezka =
+        wybierzPlik(tekstQ(39005), QStringLiteral("(*.txt);;(*)"), QStringLiteral("txt"));
+    if (sciezka.isEmpty()) return;
+    std::string tekst;
+    for (const std::string& l : linie) tekst += l + '\n';
+    zapiszPlik(sciezka, tekst, 39006);
+}
+
+void TWydrukPamieciForm::zapiszXML() {
+    if (pamiecZdarzen == nullptr) return;
+    const QString sciezka = wybierzPlik(tekstQ(40003).remove(QLatin1Char('&')),
+                                        QStringLiteral("(*.xml)"), QStringLiteral("xml"));
+    if (sciezka.isEmpty()) return;
+    zapiszPlik(sciezka, dokumentXMLPamieci(*pamiecZdarzen), 44002);
+}
