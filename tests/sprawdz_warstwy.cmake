@@ -21,7 +21,7 @@ set(MOZE_comm comm report memory elements core lang platform)
 set(MOZE_startup startup comm report memory elements core lang platform)
 # The front ends, and the programs that drive the layers from outside.
 set(MOZE_sim sim startup comm report memory elements core lang platform)
-set(MOZE_ui ui startup comm report memory elements core lang platform)
+set(MOZE_ui ui startup comm archive report memory elements core lang platform)
 set(MOZE_app app ui startup comm archive report memory elements core lang platform)
 set(MOZE_fuzz fuzz startup comm report memory elements core lang platform)
 set(MOZE_bench bench tests ui sim startup comm archive report memory elements core lang platform)

@@ -16,6 +16,7 @@
 #include "ui/eksport_xml_okno.h"
 #include "ui/elementy_liniowe_form.h"
 #include "ui/etykieta_centrali.h"
+#include "ui/historia_zdarzen_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
 #include "ui/kopia_odzyskiwania.h"
@@ -240,6 +241,9 @@ void TMainForm::zbudujMenu() {
     a->setEnabled(false);
     connect(a, &QAction::triggered, this,
             [this] { transmisje->odczytajPamiec(PamiecZdarzen::pamiecAlarmowRodzaj); });
+    m->addSeparator();
+    connect(dodajPozycje(m, "HistoriaZdarzen1", 75001), &QAction::triggered, this,
+            [this] { THistoriaZdarzenForm::otworz(this, dialogi); });
 
     m = dodajMenu("Ustawienia", 1027);
     connect(dodajPozycje(m, "PolaczZCentrala", 1028), &QAction::triggered, this,

@@ -67,8 +67,8 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
                                                             "-",
                                                             "Wydrukkonfiguracji2"}));
     EXPECT_EQ(pozycje("ElementyXGN1"), QStringList({"XGN2001", "XGN3001"}));
-    EXPECT_EQ(pozycje("Pamizdarze1"),
-              QStringList({"OdczytPamieciZdarzen", "OdczytPamieciAlarmow"}));
+    EXPECT_EQ(pozycje("Pamizdarze1"), QStringList({"OdczytPamieciZdarzen", "OdczytPamieciAlarmow",
+                                                   "-", "HistoriaZdarzen1"}));
     EXPECT_EQ(pozycje("Ustawienia"), QStringList({"PolaczZCentrala", "OffLine", "ZmienCentrale"}));
     EXPECT_EQ(pozycje("Oprogramie1"), QStringList({"Informacje", "Wersja1"}));
 
