@@ -54,10 +54,7 @@ THistoriaZdarzenForm::THistoriaZdarzenForm(UslugiDialogow& d, const std::string&
     OdLabel->setBuddy(OdEdit);
     DoLabel->setBuddy(DoEdit);
     SlowaLabel->setBuddy(SlowaEdit);
-    for (QLineEdit* e : {OdEdit, DoEdit}) {
-        e->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-        e->setMaxLength(10);
-    }
+    for (QLineEdit* e : {OdEdit, DoEdit}) e->setMaxLength(10);
     RodzajCombo->addItem(QString(), archiwum::rodzajZdarzenia);
     RodzajCombo->addItem(QString(), archiwum::rodzajAlarmy);
     MiejsceCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -152,6 +149,8 @@ void THistoriaZdarzenForm::przetlumacz() {
     OdEdit->setAccessibleName(bezAkceleratora(tekstQ(75004)));
     DoEdit->setAccessibleName(bezAkceleratora(tekstQ(75005)));
     SlowaEdit->setAccessibleName(bezAkceleratora(tekstQ(75006)));
+    OdEdit->setPlaceholderText(tekstQ(75029));
+    DoEdit->setPlaceholderText(tekstQ(75029));
     RodzajCombo->setItemText(0, tekstQ(75012));
     RodzajCombo->setItemText(1, tekstQ(75013));
     SzukajButton->setText(tekstQ(75007));

@@ -394,6 +394,7 @@ void TMainForm::wznowOdswiezanie() {
 void TMainForm::ustawPrzyrostek(const QString& pelnaNazwa) {
     kopia->ustalPlikZrodlowy(pelnaNazwa);
     przyrostek = QStringLiteral(" - ") + pelnaNazwa;
+    plikKonfiguracji = pelnaNazwa;
     setWindowTitle(tekstQ(1001) + przyrostek);
 }
 

@@ -70,6 +70,8 @@ public:
 
     // The file-name part of the caption: empty, or " - " and the full name of the file.
     const QString& podajPrzyrostek() const { return przyrostek; }
+    // The configuration file last opened or saved; empty before the first.
+    const QString& podajPlikKonfiguracji() const { return plikKonfiguracji; }
     OtoczenieOkien& podajOtoczenie() { return otoczenie; }
     // Whether the first activation still has to show the about window and adopt the model.
     void ustalPierwszaAktywacje(bool p) { pierwszaAktywacja = p; }
@@ -139,6 +141,7 @@ private:
     QString plikStartowy;
     std::vector<Przeklad> przeklady;
     QString przyrostek;
+    QString plikKonfiguracji;
     bool pierwszaAktywacja = true;
     QPointer<OknoEdytora> oknoPakietow; // BLC, or BFY on the 7200
     QPointer<OknoEdytora> oknoBrx;

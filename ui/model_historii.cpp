@@ -47,7 +47,7 @@ QVariant ModelHistorii::headerData(int sekcja, Qt::Orientation orientacja, int r
     case kolumnaData:
         return tekstQ(75014);
     case kolumnaPamiec:
-        return tekstQ(75003);
+        return tekstQ(75028);
     case kolumnaTekst:
         return tekstQ(75016);
     case kolumnaOdczytano:

@@ -77,6 +77,7 @@ void PoleceniaTransmisji::przeslij(int tytul) {
     if (transmisja->czyZapis()) okno.zapiszKonfiguracje();
     if (typ == typTransmisji::Pamiec) {
         TWydrukPamieciForm wydruk(otoczenie.podajDialogi(), &okno);
+        wydruk.ustalArchiwizacje(miejscaArchiwum, okno.podajPlikKonfiguracji());
         otoczenie.podajDialogi().wykonaj(wydruk);
     }
     okno.odswiez();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "ui/miejsca_archiwum.h"
+
 class OtoczenieOkien;
 class TMainForm;
 class TTransmisjaForm;
@@ -43,4 +45,5 @@ private:
     OtoczenieOkien& otoczenie;
     TTransmisjaForm* aktywna = nullptr;
     bool zamknijPoTransmisji = false;
+    MiejscaArchiwum miejscaArchiwum; // sites of the reads archived in this run, by file
 };

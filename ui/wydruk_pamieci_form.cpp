@@ -1,5 +1,9 @@
 #include "ui/wydruk_pamieci_form.h"
 
+#include "archive/archiwum.h"
+#include "archive/nazwa_miejsca.h"
+#include "archive/z_pamieci.h"
+#include "comm/port_rs.h"
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/plik.h"
@@ -9,11 +13,13 @@
 #include "ui/czcionka_stala.h"
 #include "ui/domyslne_rozszerzenie.h"
 #include "ui/drukowanie_stron.h"
+#include "ui/nazwa_miejsca_form.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +44,11 @@ std::string wKodzie(const QString& tekst, const QString& iso) {
 TWydrukPamieciForm::TWydrukPamieciForm(UslugiDialogow& d, QWidget* rodzic)
     : QDialog(rodzic), dialogi(d), RichEdit1(new QPlainTextEdit(this)),
       DoPlikuCheckBox(new QCheckBox(this)), DrukujButton(new QPushButton(this)),
-      XmlButton(new QPushButton(this)), AnulujButton(new QPushButton(this)) {
+      XmlButton(new QPushButton(this)), ArchiwumButton(new QPushButton(this)),
+      AnulujButton(new QPushButton(this)),
+      czasOdczytu(QDateTime::currentDateTime()
+                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                      .toStdString()) {
     setObjectName(QStringLiteral("TWydrukPamieciForm"));
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
@@ -48,9 +58,11 @@ TWydrukPamieciForm::TWydrukPamieciForm(UslugiDialogow& d, QWidget* rodzic)
     DoPlikuCheckBox->setObjectName(QStringLiteral("DoPlikuCheckBox"));
     DrukujButton->setObjectName(QStringLiteral("DrukujButton"));
     XmlButton->setObjectName(QStringLiteral("XmlButton"));
+    ArchiwumButton->setObjectName(QStringLiteral("ArchiwumButton"));
     AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
     connect(DrukujButton, &QPushButton::clicked, this, &TWydrukPamieciForm::drukuj);
     connect(XmlButton, &QPushButton::clicked, this, &TWydrukPamieciForm::zapiszXML);
+    connect(ArchiwumButton, &QPushButton::clicked, this, &TWydrukPamieciForm::dodajDoArchiwum);
     connect(AnulujButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* przyciski = new QHBoxLayout;
@@ -58,6 +70,7 @@ TWydrukPamieciForm::TWydrukPamieciForm(UslugiDialogow& d, QWidget* rodzic)
     przyciski->addStretch();
     przyciski->addWidget(DrukujButton);
     przyciski->addWidget(XmlButton);
+    przyciski->addWidget(ArchiwumButton);
     przyciski->addWidget(AnulujButton);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(RichEdit1, 1);
@@ -71,6 +84,7 @@ void TWydrukPamieciForm::przetlumacz() {
     RichEdit1->setAccessibleName(tekstQ(40001));
     DrukujButton->setText(tekstQ(40002));
     XmlButton->setText(tekstQ(40003));
+    ArchiwumButton->setText(tekstQ(75022));
     AnulujButton->setText(tekstQ(40004));
     DoPlikuCheckBox->setText(tekstQ(40005));
 }
@@ -165,4 +179,48 @@ void TWydrukPamieciForm::zapiszXML() {
                                         QStringLiteral("(*.xml)"), QStringLiteral("xml"));
     if (sciezka.isEmpty()) return;
     zapiszPlik(sciezka, dokumentXMLPamieci(*pamiecZdarzen), 44002);
+}
+
+void TWydrukPamieciForm::ustalArchiwizacje(MiejscaArchiwum& m, const QString& plikKonf) {
+    miejsca = &m;
+    plikKonfiguracji = plikKonf;
+}
+
+void TWydrukPamieciForm::dodajDoArchiwum() {
+    if (pamiecZdarzen == nullptr) return;
+    QString miejsce = miejsca->podaj(plikKonfiguracji);
+    if (miejsce.isEmpty()) {
+        TNazwaMiejscaForm okno(QFileInfo(plikKonfiguracji).completeBaseName(), this);
+        if (dialogi.wykonaj(okno) != QDialog::Accepted) return;
+        const auto nazwa = archiwum::nazwaMiejsca(okno.podajNazwe().toStdString());
+        if (!nazwa) {
+            dialogi.blad(this, tekstQ(75026));
+            return;
+        }
+        miejsce = QString::fromStdString(*nazwa);
+        miejsca->ustal(plikKonfiguracji, miejsce);
+    }
+    archiwum::OdczytDoArchiwum odczyt = archiwum::odczytZPamieci(*pamiecZdarzen);
+    odczyt.czas = czasOdczytu;
+    if (portRS != nullptr) odczyt.port = portRS->podajNazwePortu();
+    if (biezacaCentrala != nullptr) {
+        odczyt.model = naQString(biezacaCentrala->podajNazweCentrali()).toStdString();
+        const int wersja = biezacaCentrala->podajWersjeOprogramowania();
+        odczyt.oprogramowanie = std::to_string(wersja / 10) + "." + std::to_string(wersja % 10);
+    }
+    odczyt.pierwszy = pamiecZdarzen->podajPierwsze();
+    odczyt.ostatni = pamiecZdarzen->podajOstatnie();
+
+    archiwum::Archiwum a;
+    std::optional<archiwum::WynikDolaczenia> wynik;
+    if (a.otworz(archiwum::Archiwum::sciezkaDomyslna(), archiwum::Archiwum::Tryb::zapis) ==
+        archiwum::KodArchiwum::ok)
+        wynik = a.dolacz(miejsce.toStdString(), odczyt);
+    if (!wynik) {
+        dialogi.blad(this, tekstQ(75025) + '\n' + QString::fromStdString(a.podajBlad()));
+        return;
+    }
+    // The same read a second time would only be recorded again.
+    ArchiwumButton->setEnabled(false);
+    dialogi.komunikat(this, miejsce + '\n' + formatujQ(75024, wynik->nowe, wynik->odebrane));
 }

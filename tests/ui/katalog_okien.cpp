@@ -1,5 +1,7 @@
 #include "katalog_okien.h"
 
+#include "archiwum_testowe.h"
+
 #include <cstring>
 
 #include <QAbstractButton>
@@ -7,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <type_traits>
 
 #include "core/centrala.h"
@@ -37,6 +40,7 @@
 #include "ui/brx_pk_form.h"
 #include "ui/btz_form.h"
 #include "ui/elementy_liniowe_form.h"
+#include "ui/historia_zdarzen_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
 #include "ui/ile_zdarzen_form.h"
@@ -49,6 +53,7 @@
 #include "ui/lk_form.h"
 #include "ui/ls_form.h"
 #include "ui/main_form.h"
+#include "ui/nazwa_miejsca_form.h"
 #include "ui/pk_form.h"
 #include "ui/postep_xml_form.h"
 #include "ui/powt_nr_logiczny_form.h"
@@ -220,6 +225,16 @@ std::unique_ptr<QWidget> ileZdarzen(KontekstOkien&) {
 
 std::unique_ptr<QWidget> wydrukPamieci(KontekstOkien& k) {
     return std::make_unique<TWydrukPamieciForm>(k.dialogi());
+}
+
+// A site's history of a few thousand events. The window holds its results, so the archive's
+// folder may go once it is made.
+std::unique_ptr<QWidget> historiaZdarzen(KontekstOkien& k) {
+    QTemporaryDir katalog;
+    const std::string sciezka =
+        QFile::encodeName(katalog.filePath("historia.sqlite")).toStdString();
+    wypelnijArchiwum(sciezka, 3000);
+    return std::make_unique<THistoriaZdarzenForm>(k.dialogi(), sciezka);
 }
 
 std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
@@ -419,6 +434,11 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TTransKoniecForm", koniecNiedokonczony},
         {"TIleZdarzenForm", ileZdarzen},
         {"TWydrukPamieciForm", wydrukPamieci},
+        {"THistoriaZdarzenForm", historiaZdarzen},
+        {"TNazwaMiejscaForm",
+         [](KontekstOkien&) {
+             return std::make_unique<TNazwaMiejscaForm>(QStringLiteral("Hala A"));
+         }},
     };
     return okna;
 }
