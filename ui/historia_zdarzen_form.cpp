@@ -79,6 +79,9 @@ THistoriaZdarzenForm::THistoriaZdarzenForm(UslugiDialogow& d, const std::string&
     naglowek->resizeSection(ModelHistorii::kolumnaOdczytano, znak * 21);
 
     connect(SzukajButton, &QPushButton::clicked, this, &THistoriaZdarzenForm::szukaj);
+    // Another site or memory is searched at once with the same filters.
+    for (QComboBox* c : {MiejsceCombo, RodzajCombo})
+        connect(c, &QComboBox::activated, this, &THistoriaZdarzenForm::szukaj);
     for (QLineEdit* e : {OdEdit, DoEdit, SlowaEdit})
         connect(e, &QLineEdit::returnPressed, this, &THistoriaZdarzenForm::szukaj);
     connect(CsvButton, &QPushButton::clicked, this, &THistoriaZdarzenForm::zapiszCSV);
