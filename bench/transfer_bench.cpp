@@ -62,19 +62,21 @@ int main() {
         std::fprintf(stderr, "%s did not start\n", SCIEZKA_SYMULATORA);
         return 1;
     }
-    SesjaCentrali s(*transmisja, *portRS);
-    if (const int e = s.polacz({port}, predkosc); e != 0) {
-        std::fprintf(stderr, "no panel on %s (code %d)\n", port.c_str(), e);
-        return 1;
+    {
+        // The session disconnects when it goes, so it goes before the engine and the port.
+        SesjaCentrali s(*transmisja, *portRS);
+        if (const int e = s.polacz({port}, predkosc); e != 0) {
+            std::fprintf(stderr, "no panel on %s (code %d)\n", port.c_str(), e);
+            return 1;
+        }
+        przygotujZapis(c, *transmisja, WyborRodzajow{});
+        const double zapis = sekundy(s);
+        wypisz("write", zapis, bajty.zapis);
+        przygotujOdczyt(c, *transmisja);
+        const double odczyt = sekundy(s);
+        wypisz("read", odczyt, bajty.odczyt);
+        wypisz("total", zapis + odczyt, bajty.zapis + bajty.odczyt);
     }
-    przygotujZapis(c, *transmisja, WyborRodzajow{});
-    const double zapis = sekundy(s);
-    wypisz("write", zapis, bajty.zapis);
-    przygotujOdczyt(c, *transmisja);
-    const double odczyt = sekundy(s);
-    wypisz("read", odczyt, bajty.odczyt);
-    wypisz("total", zapis + odczyt, bajty.zapis + bajty.odczyt);
-    s.rozlacz();
     zakoncz();
     return 0;
 }
