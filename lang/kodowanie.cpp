@@ -172,6 +172,50 @@ std::string utf16NaStronaKodowa(std::u16string_view utf16, int stronaKodowa) {
     return wynik;
 }
 
+std::optional<std::u32string> znakiUtf8(std::string_view utf8) {
+    std::u32string znaki;
+    znaki.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        const int dlugosc = b0 < 0x80                  ? 1
+                            : b0 >= 0xC2 && b0 <= 0xDF ? 2
+                            : (b0 >> 4) == 0xE         ? 3
+                            : b0 >= 0xF0 && b0 <= 0xF4 ? 4
+                                                       : 0;
+        if (dlugosc == 0 || i + static_cast<std::size_t>(dlugosc) > utf8.size())
+            return std::nullopt;
+        char32_t znak = dlugosc == 1 ? b0 : b0 & (0x7F >> dlugosc);
+        for (int k = 1; k < dlugosc; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            znak = (znak << 6) | (b & 0x3F);
+        }
+        // The shortest form only, and no surrogates or values beyond Unicode.
+        const char32_t najmniejszy = dlugosc == 3 ? 0x800 : dlugosc == 4 ? 0x10000 : 0;
+        if (znak < najmniejszy || (znak >= 0xD800 && znak < 0xE000) || znak > 0x10FFFF)
+            return std::nullopt;
+        znaki += znak;
+        i += static_cast<std::size_t>(dlugosc);
+    }
+    return znaki;
+}
+
+std::string utf16NaUtf8(std::u16string_view utf16) {
+    std::string wynik;
+    wynik.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t znak = utf16[i];
+        if (znak >= 0xD800 && znak < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] < 0xE000) {
+            znak = 0x10000 + ((znak - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        } else if (znak >= 0xD800 && znak < 0xE000) {
+            znak = 0xFFFD;
+        }
+        dopiszUtf8(wynik, znak);
+    }
+    return wynik;
+}
+
 std::string naUtf8(std::string_view bajty, int stronaKodowa) {
     std::string wynik;
     wynik.reserve(bajty.size() * 2);

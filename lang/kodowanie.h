@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ std::string utf16NaStronaKodowa(std::u16string_view utf16, int stronaKodowa);
 
 // Code-page bytes to UTF-8.
 std::string naUtf8(std::string_view bajty, int stronaKodowa);
+
+// The characters of UTF-8 text; none when it is not well-formed (overlong forms, surrogates and
+// values above U+10FFFF are not), so text from outside is refused rather than guessed at.
+std::optional<std::u32string> znakiUtf8(std::string_view utf8);
+// UTF-16 as UTF-8; a surrogate without its pair becomes U+FFFD.
+std::string utf16NaUtf8(std::u16string_view utf16);
 
 // Whether the code page holds the character (used where input must be refused, not replaced).
 bool czyZnakWStronieKodowej(char32_t znak, int stronaKodowa);

@@ -13,6 +13,7 @@ constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_wspolne.inc"
 #include "lang/teksty_okien.inc"
 #include "lang/teksty_przegladu.inc"
+#include "lang/teksty_importu.inc"
 #include "lang/teksty_aplikacji.inc"
 #include "lang/teksty_pulpitu.inc"
 };

@@ -24,14 +24,6 @@
 
 namespace {
 
-// Type lists: the 7400 and 7200 offer the -213 and -313 models and the 1xx sounders.
-const std::vector<int> typyPelne{0,  1,  33, 2,  34, 3,  35, 19, 37, 6,  38, 22, 7,  4,
-                                 12, 44, 5,  16, 48, 54, 64, 65, 66, 80, 81, 82, 83, 84,
-                                 85, 86, 87, 88, 96, 97, 8,  24, 9,  20, 17, 18, 39, 103};
-const std::vector<int> typyPodstawowe{0,  1,  2,  3,  19, 6,  22, 7,  4, 12, 5, 16, 48, 54, 64, 65,
-                                      66, 80, 81, 82, 83, 84, 96, 97, 8, 24, 9, 20, 17, 18, 103};
-constexpr int typMerak7500 = 5, typMerak7200 = 6;
-
 // Kinds whose logical numbers must not repeat: devices by their own code, the HVA/HLT
 // sounders as one family.
 bool czyUrzadzenie(int kod) {
@@ -59,7 +51,7 @@ void kopiujElement(const Element& z, Element& cel) {
 } // namespace
 
 std::vector<int> TElementyLinioweForm::kodyTypow(int typCentrali) {
-    return typCentrali == typMerak7500 || typCentrali == typMerak7200 ? typyPelne : typyPodstawowe;
+    return TypElementu::kodyDoWyboru(typCentrali);
 }
 
 TElementyLinioweForm::TElementyLinioweForm(QWidget* rodzic, UslugiDialogow& dialogi)

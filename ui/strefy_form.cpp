@@ -24,14 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-constexpr int typMerak7600 = 3;
-// On the 7600 zones 1..4 take only the variants 13..16.
-constexpr int strefySzczegolne7600 = 4;
-
-} // namespace
-
 TStrefyForm::TStrefyForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzic, dialogi) {
     setObjectName("TStrefyForm");
     setWindowTitle(tekstQ(3001));
@@ -184,10 +176,7 @@ Strefa* TStrefyForm::kopia(int numer) const {
 }
 
 std::vector<int> TStrefyForm::warianty(int strefa) const {
-    const bool szczegolna =
-        biezacaCentrala->podajTypCentrali() == typMerak7600 && strefa <= strefySzczegolne7600;
-    const int od = szczegolna ? 13 : Strefa::wariantNajnizszy;
-    const int doW = szczegolna ? 16 : Strefa::wariantNajwyzszy;
+    const auto [od, doW] = Strefa::zakresWariantow(strefa);
     std::vector<int> wynik;
     for (int v = od; v <= doW; ++v) wynik.push_back(v);
     return wynik;

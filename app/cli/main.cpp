@@ -21,12 +21,14 @@
 #include "core/plik_konfiguracji.h"
 #include "core/zmiana_centrali.h"
 #include "elements/outputs/stos.h"
+#include "lang/formatowanie.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
 #include "platform/pliki.h"
 #include "report/csv.h"
 #include "report/eksport_xml.h"
 #include "report/flagi_wydruku.h"
+#include "report/import_csv.h"
 #include "report/kontrola.h"
 #include "report/porownanie.h"
 #include "report/wydruk.h"
@@ -57,6 +59,18 @@ const char* const pomoc =
     "                              on an error (with --strict also on a warning)\n"
     "  csv FILE --what devices|zones -o OUT.csv\n"
     "                              the declared devices or the zones as UTF-8 CSV\n"
+    "  import FILE --devices DEVICES.csv|--zones ZONES.csv [-o OUT.ctr]\n"
+    "                              read such a table back (columns named in Polish or English,\n"
+    "                              UTF-8 with or without BOM, comma or semicolon separated) and\n"
+    "                              save the configuration to OUT.ctr, else over FILE (left as it\n"
+    "                              is when nothing changes); prints the count of objects changed.\n"
+    "                              A device row declares the device at its line and address, a\n"
+    "                              zone row sets that zone; devices and zones without a row stay\n"
+    "                              as they are. An empty cell keeps the value (an empty message\n"
+    "                              line is blank; a detector of a new type needs its zone); type\n"
+    "                              code 0 clears an address. Descriptions, detection points and a\n"
+    "                              device's zone messages are not read. Every refused value is\n"
+    "                              listed with its row and column, and then nothing is written\n"
     "  layout --model MODEL        where each kind starts in the element table of a model\n"
     "\n"
     "panel commands (the panel is looked for on PORT, e.g. ttyUSB0 or pts/3, or on every\n"
@@ -258,6 +272,47 @@ int csv(OtoczenieTerminala& o, const Argumenty& a) {
         a, co == "devices" ? csvElementow(*biezacaCentrala) : csvStref(*biezacaCentrala), true);
 }
 
+int importuj(OtoczenieTerminala& o, const Argumenty& a) {
+    const bool elementy = a.opcje.count("--devices") != 0;
+    if (a.pliki.size() != 1 || elementy == (a.opcje.count("--zones") != 0))
+        return uzycie("import needs FILE and either --devices DEVICES.csv or --zones ZONES.csv");
+    const std::string& tabela = a.opcje.at(elementy ? "--devices" : "--zones");
+    if (!czyMoznaZapisacWyniki(a, {"-o"})) return wynikBledneDane;
+    o.cichy = true;
+    if (!wczytajCaly(o, a)) return wynikBledneDane;
+    std::string powod;
+    const auto csv = platform::czytajPlik(tabela, platform::maksRozmiarPliku, &powod);
+    if (!csv) {
+        OtoczenieTerminala::wypisz("cannot read " + tabela + ": " + powod);
+        return wynikBledneDane;
+    }
+    const int strona = jezyk->podajStroneKodowa();
+    const ImportCsv wynik = importujCsv(
+        *biezacaCentrala, std::string_view(reinterpret_cast<const char*>(csv->data()), csv->size()),
+        elementy ? TabelaImportu::elementy : TabelaImportu::strefy);
+    if (!wynik.czyPrzyjety()) {
+        for (const OdmowaImportu& odmowa : wynik.odmowy)
+            std::printf("%s: %s\n", tabela.c_str(), naUtf8(opisOdmowy(odmowa), strona).c_str());
+        std::fflush(stdout);
+        OtoczenieTerminala::wypisz(a.pliki[0] + " is left as it was: " +
+                                   std::to_string(wynik.odmowy.size()) + " refused in " + tabela);
+        return wynikBledneDane;
+    }
+    const int zmienione = zastosujImport(*biezacaCentrala, wynik);
+    // As the comparison report counts the objects changed, under the same name of the kind.
+    constexpr int tLiczbaZmian = 52010, tElementyLiniowe = 52030, tStrefy = 52031;
+    std::printf("%s\n", naUtf8(formatujTekst(tLiczbaZmian,
+                                             tekst(elementy ? tElementyLiniowe : tStrefy).c_str(),
+                                             zmienione),
+                               strona)
+                            .c_str());
+    const bool doInnego = a.opcje.count("-o") != 0;
+    if (zmienione == 0 && !doInnego) return wynikGotowe;
+    const std::string& cel = doInnego ? a.opcje.at("-o") : a.pliki[0];
+    if (!zapiszBiezaca(cel, powod)) return bladZapisu(cel, powod);
+    return wynikGotowe;
+}
+
 int diff(OtoczenieTerminala& o, const Argumenty& a) {
     const bool zCentrali = a.opcje.count("--port") != 0;
     if (a.pliki.size() != (zCentrali ? 1u : 2u))
@@ -292,8 +347,9 @@ int diff(OtoczenieTerminala& o, const Argumenty& a) {
 
 // Options that take a value, and the commands.
 const std::vector<std::string> opcjeZWartoscia = {
-    "--lang",  "--model", "-o",    "--kinds",   "--format", "--what", "--port", "--speed",
-    "--first", "--last",  "--xml", "--archive", "--from",   "--to",   "--text", "--csv"};
+    "--lang", "--model", "-o",      "--kinds", "--format",  "--what",
+    "--port", "--speed", "--first", "--last",  "--xml",     "--archive",
+    "--from", "--to",    "--text",  "--csv",   "--devices", "--zones"};
 
 // The options given, in order, so that each can be checked against the command.
 bool parsuj(int argc, char** argv, Argumenty& a, std::vector<std::string>& podane,
@@ -347,6 +403,7 @@ const std::map<std::string, OpisPolecenia> polecenia = {
     {"print", {print, {"-o", "--kinds", "--all"}}},
     {"lint", {lint, {"--format", "--strict", "-o"}}},
     {"csv", {csv, {"--what", "-o"}}},
+    {"import", {importuj, {"--devices", "--zones", "-o"}}},
     {"diff", {diff, {"-o", "--port", "--speed"}}},
     {"read", {odczyt, {"--port", "--speed", "-o"}}},
     {"write", {zapis, {"--port", "--speed", "--kinds"}}},

@@ -128,6 +128,13 @@ void Strefa::ustalKomunikat(std::string_view tekst) {
     komunikat = naSzerokosc(std::string(tekst), dlugoscKomunikatu);
 }
 
+std::pair<int, int> Strefa::zakresWariantow(int numer) {
+    if (biezacaCentrala != nullptr && biezacaCentrala->podajTypCentrali() == typ7600 &&
+        numer >= 1 && numer <= strefZWariantem7600)
+        return {13, 16};
+    return {wariantNajnizszy, wariantNajwyzszy};
+}
+
 Strefa::Przypisania Strefa::podajPrzypisania() const {
     Przypisania p;
     const Centrala* c = biezacaCentrala;

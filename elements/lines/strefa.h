@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/element_systemu.h"
@@ -58,6 +59,9 @@ public:
 
     // 0 accepted, 1 refused (variant unchanged).
     int ustalWariant(int v);
+    // The variants a user may choose for zone `numer` of the current model, first and last: on
+    // the 7600 zones 1..4 take only 13..16.
+    static std::pair<int, int> zakresWariantow(int numer);
     // Description of variant v (0: the current one); a variant outside 1..17 is described as 1.
     // Answers the variant described.
     int opisWariantu(std::string& opis, int v = 0) const;

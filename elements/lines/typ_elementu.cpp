@@ -56,6 +56,17 @@ void TypBRAK::drukujTyp(std::string&, int, int, const std::string&) const {}
 
 // --- Creation by code ------------------------------------------------------------------------
 
+const std::vector<int>& TypElementu::kodyDoWyboru(int typCentrali) {
+    static const std::vector<int> pelne{0,  1,  33, 2,  34, 3,  35, 19, 37, 6,  38, 22, 7,  4,
+                                        12, 44, 5,  16, 48, 54, 64, 65, 66, 80, 81, 82, 83, 84,
+                                        85, 86, 87, 88, 96, 97, 8,  24, 9,  20, 17, 18, 39, 103};
+    static const std::vector<int> podstawowe{0,  1,  2,  3,  19, 6,  22, 7,  4,  12, 5,
+                                             16, 48, 54, 64, 65, 66, 80, 81, 82, 83, 84,
+                                             96, 97, 8,  24, 9,  20, 17, 18, 103};
+    constexpr int typMerak7500 = 5, typMerak7200 = 6;
+    return typCentrali == typMerak7500 || typCentrali == typMerak7200 ? pelne : podstawowe;
+}
+
 std::unique_ptr<TypElementu> TypElementu::utworz(int kod, int linia) {
     switch (kod) {
     case 0:

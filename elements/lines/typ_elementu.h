@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Centrala;
 
@@ -205,6 +206,10 @@ public:
     static bool czyWKatalogu(int kod);
     // Whether the current panel type refuses the code (33, 34, 35 and 38 on types 3 and 4).
     static bool czyOdrzuconyPrzezCentrale(int kod);
+    // The codes a user may declare on a panel type, in the order the line elements editor lists
+    // them: the 7400 and 7200 also take the -213 and -313 models and the 1xx sounders; KFP-301
+    // and KFG-330 come only from files or the panel.
+    static const std::vector<int>& kodyDoWyboru(int typCentrali);
     // A fresh descriptor of the code with its constructor's values, for a line; null when the
     // code is not in the catalogue.
     static std::unique_ptr<TypElementu> utworz(int kod, int linia);
