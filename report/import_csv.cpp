@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 #include <memory>
 
@@ -196,8 +197,11 @@ private:
     ImportCsv zakoncz() {
         std::stable_sort(wynik.odmowy.begin(), wynik.odmowy.end(),
                          [](const OdmowaImportu& a, const OdmowaImportu& b) {
-                             return a.wiersz != b.wiersz ? a.wiersz < b.wiersz
-                                                         : a.kolumna < b.kolumna;
+                             // Within a row, what concerns the whole row comes after its cells.
+                             auto klucz = [](const OdmowaImportu& o) {
+                                 return std::pair(o.wiersz, o.kolumna > 0 ? o.kolumna : INT_MAX);
+                             };
+                             return klucz(a) < klucz(b);
                          });
         if (!wynik.odmowy.empty()) {
             wynik.elementy.clear();
@@ -621,7 +625,8 @@ private:
                     zmiana.wariant = *v;
             }
         }
-        std::array<std::string, 2> linie = {*kopia.podajOpis(1), *kopia.podajOpis(2)};
+        // Each line as the zone shows it, which is what the export wrote.
+        std::array<std::string, 2> linie = {*zywa.podajOpis(1), *zywa.podajOpis(2)};
         bool nowyKomunikat = false;
         for (int czesc : {1, 2}) {
             const int k = czesc == 1 ? kKomunikat1 : kKomunikat2;
