@@ -299,6 +299,9 @@ int importuj(OtoczenieTerminala& o, const Argumenty& a) {
         return wynikBledneDane;
     }
     const int zmienione = zastosujImport(*biezacaCentrala, wynik);
+    const bool doInnego = a.opcje.count("-o") != 0;
+    const std::string& cel = doInnego ? a.opcje.at("-o") : a.pliki[0];
+    if ((zmienione > 0 || doInnego) && !zapiszBiezaca(cel, powod)) return bladZapisu(cel, powod);
     // As the comparison report counts the objects changed, under the same name of the kind.
     constexpr int tLiczbaZmian = 52010, tElementyLiniowe = 52030, tStrefy = 52031;
     std::printf("%s\n", naUtf8(formatujTekst(tLiczbaZmian,
@@ -306,10 +309,6 @@ int importuj(OtoczenieTerminala& o, const Argumenty& a) {
                                              zmienione),
                                strona)
                             .c_str());
-    const bool doInnego = a.opcje.count("-o") != 0;
-    if (zmienione == 0 && !doInnego) return wynikGotowe;
-    const std::string& cel = doInnego ? a.opcje.at("-o") : a.pliki[0];
-    if (!zapiszBiezaca(cel, powod)) return bladZapisu(cel, powod);
     return wynikGotowe;
 }
 

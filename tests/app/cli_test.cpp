@@ -15,6 +15,7 @@
 #include "elements/lines/typ_elementu.h"
 #include "platform/pliki.h"
 #include "wspolne/katalog_testu.h"
+#include "wspolne/konfiguracja_pelna.h"
 #include "wspolne/otoczenie_testowe.h"
 #include "wspolne/srodowisko.h"
 #include "wspolne/uruchom_cli.h"
@@ -250,7 +251,7 @@ TEST_F(Cli, LanguageAndUsage) {
     EXPECT_EQ(uruchom("info").kod, 2);
     const auto pomoc = uruchom("--help");
     EXPECT_EQ(pomoc.kod, 0);
-    for (const char* polecenie : {"new", "info", "check", "xml", "print"})
+    for (const char* polecenie : {"new", "info", "check", "xml", "print", "import"})
         EXPECT_NE(pomoc.wyjscie.find(std::string("  ") + polecenie + " "), std::string::npos)
             << polecenie;
 }
@@ -295,6 +296,65 @@ TEST_F(Cli, DiffLintAndCsv) {
     const std::string tekst(tabela.begin(), tabela.end());
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'), 3) << tekst; // header and two devices
     EXPECT_EQ(uruchom("csv " + p("d.ctr") + " --what nothing -o " + p("x.csv")).kod, 2);
+}
+
+TEST_F(Cli, ImportReadsTablesBackAllOrNothing) {
+    zapiszKonfiguracjeTestu(4, p("a.ctr"), [](Centrala& c) { wypelnijKonfiguracje(c); });
+    const auto pierwotny = *platform::czytajPlik(p("a.ctr"));
+    for (const char* co : {"devices", "zones"}) {
+        SCOPED_TRACE(co);
+        const std::string csv = p(std::string(co) + ".csv");
+        ASSERT_EQ(uruchom("csv " + p("a.ctr") + " --what " + co + " -o " + csv).kod, 0);
+        const auto w = uruchom("import " + p("a.ctr") + " --" + co + " " + csv);
+        EXPECT_EQ(w.kod, 0) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(": zmienionych 0"), std::string::npos) << w.wyjscie;
+        // Saved to another file, the configuration is the very same bytes.
+        ASSERT_EQ(
+            uruchom("import " + p("a.ctr") + " --" + co + " " + csv + " -o " + p("b.ctr")).kod, 0);
+        EXPECT_EQ(*platform::czytajPlik(p("b.ctr")), pierwotny);
+    }
+    EXPECT_EQ(*platform::czytajPlik(p("a.ctr")), pierwotny);
+
+    // A spreadsheet's semicolon table with English names: saved over the file it changes.
+    std::ofstream(p("s.csv"), std::ios::binary)
+        << "\xEF\xBB\xBFZone;Variant;Message, line 1\r\n3;5;\"HALL; A\"\r\n";
+    const auto zmiana = uruchom("import " + p("a.ctr") + " --zones " + p("s.csv"));
+    EXPECT_EQ(zmiana.kod, 0) << zmiana.wyjscie;
+    EXPECT_NE(zmiana.wyjscie.find("Strefy: zmienionych 1"), std::string::npos) << zmiana.wyjscie;
+    const auto diff = uruchom("diff " + p("b.ctr") + " " + p("a.ctr"));
+    EXPECT_EQ(diff.kod, 1);
+    EXPECT_NE(diff.wyjscie.find("HALL; A"), std::string::npos) << diff.wyjscie;
+    EXPECT_NE(diff.wyjscie.find("Strefy: zmienionych 1"), std::string::npos) << diff.wyjscie;
+
+    // A refused table: every refusal on its line, nothing written anywhere.
+    const auto przed = *platform::czytajPlik(p("a.ctr"));
+    std::ofstream(p("z.csv"), std::ios::binary)
+        << "Linia,Adres,Typ,Strefa lub numer logiczny\r\n1,20,KFA-210,5\r\n1,900,KFA-210,5\r\n"
+           "1,21,KFB-210,2000\r\n";
+    const auto odmowa =
+        uruchom("import " + p("a.ctr") + " --devices " + p("z.csv") + " -o " + p("c.ctr"));
+    EXPECT_EQ(odmowa.kod, 1);
+    EXPECT_NE(odmowa.wyjscie.find(
+                  p("z.csv") + ": Wiersz 3, kolumna 2 (Adres): adres 900 poza zakresem 1..127\n" +
+                  p("z.csv") +
+                  ": Wiersz 4, kolumna 4 (Strefa lub numer logiczny): strefa 2000 "
+                  "poza zakresem 1..1024\n"),
+              std::string::npos)
+        << odmowa.wyjscie;
+    EXPECT_FALSE(fs::exists(p("c.ctr")));
+    EXPECT_EQ(*platform::czytajPlik(p("a.ctr")), przed);
+    EXPECT_EQ(uruchom("import " + p("a.ctr") + " --zones " + p("brak.csv")).kod, 1);
+    const auto pelny = uruchom("import " + p("a.ctr") + " --zones " + p("s.csv") + " -o /dev/full");
+    EXPECT_EQ(pelny.kod, 1);
+    EXPECT_EQ(pelny.wyjscie, "panelcfg-cli: cannot write /dev/full: No space left on device\n");
+
+    for (const std::string& zle :
+         {"import " + p("a.ctr"), "import " + p("a.ctr") + " --zones x --devices y",
+          "import --zones " + p("s.csv"), "csv " + p("a.ctr") + " --what zones --zones x"}) {
+        SCOPED_TRACE(zle);
+        EXPECT_EQ(uruchom(zle).kod, 2);
+    }
+    EXPECT_EQ(*platform::czytajPlik(p("a.ctr")), przed);
 }
 
 } // namespace
