@@ -33,6 +33,18 @@ TabelaCsv czytajCsv(std::string_view tekst) {
     }
     if (tekst.starts_with(bomUtf8)) tekst.remove_prefix(bomUtf8.size());
     t.separator = separatorNaglowka(tekst);
+    // A spreadsheet may name its separator on a first line of its own, which it does not show
+    // as a row.
+    for (const char separator : {',', ';'}) {
+        const std::string linia = std::string("sep=") + separator;
+        if (!tekst.starts_with(linia) ||
+            (tekst.size() > linia.size() && !czyKoniecLinii(tekst[linia.size()])))
+            continue;
+        t.separator = separator;
+        tekst.remove_prefix(linia.size());
+        if (tekst.starts_with("\r")) tekst.remove_prefix(1);
+        if (tekst.starts_with("\n")) tekst.remove_prefix(1);
+    }
 
     std::vector<std::string> rekord;
     std::size_t i = 0;

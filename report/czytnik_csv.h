@@ -1,7 +1,7 @@
 // Reading CSV text as spreadsheets write it (RFC 4180): fields quoted where they hold the
 // separator, quotes or line breaks, records ended by CRLF, LF or CR, an optional UTF-8 byte order
 // mark, and comma or semicolon separators (spreadsheets set to Polish write semicolons), whichever
-// the first record uses outside quotes.
+// the first record uses outside quotes or a first line "sep=;" names.
 #pragma once
 
 #include <string>

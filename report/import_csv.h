@@ -7,15 +7,15 @@
 //
 // Devices: a row declares the device at (line, address). Addresses without a row stay as they
 // are, so a schedule of a few lines leaves the others alone; a row of type 0 ("Niezadeklarowany")
-// clears its address. An empty cell, or a column left out, keeps the device's value (a new type
-// takes its defaults, as in the line elements editor), except that a detector given a new type
-// must be given its zone. The mode description and the zone's message lines are derived from the
-// other columns and are not read.
-// Zones: a row sets the variant and the two message lines of its zone; zones without a row stay
-// as they are. An empty variant keeps the zone's; an empty message line is a blank line. The
-// variant description and the detection points are derived and are not read.
-// A cell that reads as the export writes the value already held changes nothing, so an exported
-// table imported again changes nothing, whatever the records hold.
+// clears its address. An empty cell, a column left out or a row that ends before it keeps the
+// device's value (a new type takes its defaults, as in the line elements editor), except that a
+// detector given a new type must be given its zone. The mode description and the zone's message
+// lines are derived from the other columns and are not read. Zones: a row sets the variant and the
+// two message lines of its zone; zones without a row stay as they are. An empty variant keeps the
+// zone's; an empty message cell is a blank line, while a row that ends before it keeps that line.
+// The variant description and the detection points are derived and are not read. A cell that reads
+// as the export writes the value already held changes nothing, so an exported table imported again
+// changes nothing, whatever the records hold.
 #pragma once
 
 #include <optional>

@@ -360,6 +360,9 @@ TEST(CzytnikCsv, FieldsRecordsAndSeparators) {
                   .wiersze,
               (std::vector<std::vector<std::string>>{{"a", "b"}}));
     EXPECT_EQ(czytajCsv("a,b,").wiersze, (std::vector<std::vector<std::string>>{{"a", "b", ""}}));
+    const TabelaCsv nazwany = czytajCsv("sep=;\r\nx,y;z\r\n");
+    EXPECT_EQ(nazwany.separator, ';');
+    EXPECT_EQ(nazwany.wiersze, (std::vector<std::vector<std::string>>{{"x,y", "z"}}));
 }
 
 } // namespace
