@@ -71,6 +71,7 @@ const char* const pomoc =
     "                              code 0 clears an address. Descriptions, detection points and a\n"
     "                              device's zone messages are not read. Every refused value is\n"
     "                              listed with its row and column, and then nothing is written\n"
+    "                              (exit 1)\n"
     "  layout --model MODEL        where each kind starts in the element table of a model\n"
     "\n"
     "panel commands (the panel is looked for on PORT, e.g. ttyUSB0 or pts/3, or on every\n"
