@@ -6,6 +6,7 @@
 #include "comm/transmisja.h"
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/modele.h"
 #include "core/zmiana_centrali.h"
 #include "lang/formatowanie.h"
 #include "memory/pamiec_zdarzen.h"
@@ -123,7 +124,7 @@ void PoleceniaTransmisji::porownajZCentrala() {
     Centrala& c = *biezacaCentrala;
     UslugiDialogow& dialogi = otoczenie.podajDialogi();
     if (czyInnyModelPanelu(c)) {
-        const std::string panel = tekst(numerEtykietyCentrali(c.podajTypWykryty()));
+        const std::string panel = utworzCentrale(c.podajTypWykryty())->podajNazweCentrali();
         dialogi.blad(
             &okno, naQString(formatujTekst(52013, panel.c_str(), c.podajNazweCentrali().c_str())));
         return;
