@@ -70,7 +70,7 @@ CelSkoku celSkoku(const Centrala& c, int i) {
             return {z.edytor, 1, (i - z.pierwszy) / z.naObiekt + 1};
     if (c.liczbaBlc > 0 && i == c.indBlc) return {E::pakiety, 1, 0};
     if (i == c.indBrx && c.poczBrxPk > c.indBrx) return {E::brx, 1, 0};
-    if (c.stos != nullptr && i == c.indStos) return {E::stos, 1, 0};
+    if (i == c.indStos && i < c.liczbaElementowSystemu) return {E::stos, 1, 0};
     return {};
 }
 

@@ -50,6 +50,9 @@ TabelaUwag::TabelaUwag(QWidget* rodzic) : QTableWidget(0, liczbaKolumn, rodzic) 
 
 void TabelaUwag::przetlumacz() {
     setHorizontalHeaderLabels({tekstQ(tWaga), tekstQ(tRegula), tekstQ(tObiekt), tekstQ(tOpis)});
+    // A column clicked for the first time sorts from the top: errors, the first objects.
+    for (int k = 0; k < liczbaKolumn; ++k)
+        horizontalHeaderItem(k)->setData(Qt::InitialSortOrderRole, Qt::AscendingOrder);
     setAccessibleName(tekstQ(tNazwa));
     if (!uwagi.empty()) pokaz(std::vector<Uwaga>(uwagi));
 }
