@@ -107,9 +107,13 @@ void PoleceniaPrzegladu::sprawdz() {
         kontrola = new TKontrolaForm(
             [this](int indeks) { otworzObiekt(okno, otoczenie.podajDialogi(), indeks); }, &okno);
         kontrola->setAttribute(Qt::WA_DeleteOnClose);
-        // Findings name objects by their index: a table replaced is checked again.
-        QObject::connect(&okno, &TMainForm::tablicaZastapiona, kontrola.data(),
-                         &TKontrolaForm::sprawdz);
+        // Findings name objects by their index: a table replaced (another model, a file or the
+        // panel read, another language) is checked again, in the language now chosen.
+        TKontrolaForm* k = kontrola.data();
+        QObject::connect(&okno, &TMainForm::tablicaZastapiona, k, [k] {
+            k->przetlumacz();
+            k->sprawdz();
+        });
     }
     kontrola->sprawdz();
     kontrola->show();

@@ -12,6 +12,10 @@
 #include "elements/outputs/wio.h"
 #include "elements/outputs/xrm.h"
 #include "lang/kodowanie.h"
+#include "report/strony.h"
+#include "report/wydruk.h"
+#include "srodowisko_okien.h"
+#include "ui/czcionka_stala.h"
 #include "ui/drzewo_porownania.h"
 #include "ui/polecenia_przegladu.h"
 #include "ui/tabela_uwag.h"
@@ -19,6 +23,8 @@
 #include "wspolne/uruchom_cli.h"
 
 #include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 namespace {
@@ -91,13 +97,25 @@ TEST_F(PrzegladTest, TheComparisonWithAFileShowsAndSavesWhatTheToolsDiffReports)
     ASSERT_EQ(uruchom("diff " + y + " " + x + " -o " + sciezka("cli.txt")).kod, 1);
 
     QString wOknie, zrodlaA, zrodlaB;
+    int strony = 0;
     dialogi.pliki = {QString::fromStdString(y)};
     dialogi.okna = {[&](QDialog& okno) {
         wOknie = tekstOkna(okno);
         zrodlaA = okno.findChild<QLabel*>("ZrodloALabel")->text();
         zrodlaB = okno.findChild<QLabel*>("ZrodloBLabel")->text();
         dialogi.pliki = {sciezkaQ("okno")}; // typed without an extension
-        return kliknij("ZapiszButton")(okno);
+        kliknij("ZapiszButton")(okno);
+        // Printed page by page as the printout is.
+        dialogi.drukarki.push_back([&](QPrinter& drukarka) {
+            drukarka.setOutputFormat(QPrinter::PdfFormat);
+            drukarka.setOutputFileName(sciezkaQ("porownanie.pdf"));
+            const int h =
+                wysokoscLinii(czcionkaStalejSzerokosci().pointSize(), drukarka.logicalDpiY());
+            const int linie = static_cast<int>(linieRaportu(cli.wyjscie).size());
+            strony = rozmiescLinie(liniiNaStrone(drukarka.height(), h), linie).back().strona + 1;
+            return true;
+        });
+        return kliknij("DrukujButton")(okno);
     }};
     akcja("PorownajZPlikiem1")->trigger();
     ASSERT_TRUE(dialogi.okna.empty());
@@ -106,7 +124,10 @@ TEST_F(PrzegladTest, TheComparisonWithAFileShowsAndSavesWhatTheToolsDiffReports)
     EXPECT_TRUE(zrodlaA.endsWith(QString::fromStdString(y))) << zrodlaA.toStdString();
     EXPECT_TRUE(zrodlaB.contains(QString::fromStdString(x))) << zrodlaB.toStdString();
     EXPECT_EQ(dialogi.zapis, QStringList({"otworz: " + tekstQ(77015), "okno: TPorownanieForm",
-                                          "zapisz: " + tekstQ(77014)}));
+                                          "zapisz: " + tekstQ(77014), "drukowanie"}));
+    ASSERT_GT(strony, 1);
+    const QString pdf = QString::fromLatin1(SrodowiskoOkien::czytaj(sciezkaQ("porownanie.pdf")));
+    EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page\\b")), strony);
     // The user's configuration is as it was.
     EXPECT_EQ(obrazKonfiguracji(), przed);
     EXPECT_EQ(biezacaCentrala->podajZmiany(), zmiany);
