@@ -266,6 +266,33 @@ TEST_F(PrzegladTest, TheComparisonWithThePanelReadsItBesideTheUsersConfiguration
               utf8("blad: " + formatujQ(52013, "CENTRALA MERAK 7800", "CENTRALA MERAK 7200")));
 }
 
+TEST_F(PrzegladTest, ClosingTheApplicationDuringThePanelsReadEndsItAndAsksAboutTheUsersChanges) {
+    uruchomZCentrala(6);
+    plikKonfiguracji("x.ctr");
+    Centrala* uzytkownika = biezacaCentrala;
+    uzytkownika->ustalZmiany(1);
+    Symulator sym({"--model", "7200"});
+    ASSERT_TRUE(polacz(sym.pierwszaLinia()));
+    bool zamkniete = false;
+    Centrala* pytanaO = nullptr;
+    dialogi.odpowiedzi = {true};
+    dialogi.okna = {przeprowadz([&](QDialog&) {
+                        if (!zamkniete) oknoGlowne().close();
+                        zamkniete = true;
+                    }),
+                    [&](QDialog& okno) {
+                        pytanaO = biezacaCentrala;
+                        return kliknij("BezZapisuButton")(okno);
+                    }};
+    akcja("PorownajZCentrala1")->trigger();
+    ASSERT_TRUE(czekajNa([this] { return !oknoGlowne().isVisible(); }, 10000));
+    EXPECT_EQ(dialogi.zapis, QStringList({"okno: TTransmisjaForm", "pytanie: " + tekstQ(56005),
+                                          "okno: TZapiszForm"}));
+    // The question about unsaved changes is about the user's configuration.
+    EXPECT_EQ(pytanaO, uzytkownika);
+    EXPECT_EQ(biezacaCentrala, uzytkownika);
+}
+
 TEST_F(PrzegladTest, CsvExportsWriteWhatTheToolWrites) {
     dwaPliki(4);
     for (const char* co : {"devices", "zones"}) {
