@@ -16,6 +16,7 @@ constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_importu.inc"
 #include "lang/teksty_aplikacji.inc"
 #include "lang/teksty_pulpitu.inc"
+#include "lang/teksty_okien_przegladu.inc"
 };
 // clang-format on
 

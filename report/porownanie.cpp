@@ -146,6 +146,32 @@ std::vector<std::pair<int, int>> roznica(std::vector<std::pair<int, int>> z,
     return r;
 }
 
+// A printout text as its lines, without their line feeds.
+std::vector<std::string> linieTekstu(const std::string& tekst) {
+    std::vector<std::string> linie;
+    std::size_t poczatek = 0;
+    while (poczatek < tekst.size()) {
+        const std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string::npos) {
+            linie.push_back(tekst.substr(poczatek));
+            break;
+        }
+        linie.push_back(tekst.substr(poczatek, koniec - poczatek));
+        poczatek = koniec + 1;
+    }
+    return linie;
+}
+
+// Each row of `ten` with the cells that differ from the same row of `drugi`.
+std::vector<WierszPorownania> wierszePorownania(const std::vector<std::string>& ten,
+                                                const std::vector<std::string>& drugi) {
+    std::vector<WierszPorownania> w;
+    w.reserve(ten.size());
+    for (std::size_t i = 0; i < ten.size(); ++i)
+        w.push_back({ten[i], rozniceWiersza(ten[i], i < drugi.size() ? &drugi[i] : nullptr)});
+    return w;
+}
+
 class Porownywarka {
 public:
     Porownywarka(Centrala& a, Centrala& b) : a(a), b(b) {}
@@ -153,25 +179,16 @@ public:
     Porownanie wykonaj() {
         obiekty();
         przypisania();
-        Porownanie p;
-        p.wynik = liczbaZmian == 0 ? Porownanie::Wynik::identyczne : Porownanie::Wynik::rozne;
-        if (liczbaZmian > 0) {
-            p.raport = std::move(raport);
-            p.raport += tekst(tPodsumowanie) + '\n';
-            for (int k = 0; k < liczbaRodzajow; ++k)
-                if (zmianyRodzaju[static_cast<std::size_t>(k)] > 0)
-                    p.raport += formatujTekst(tLiczbaZmian, tekst(tPierwszyRodzaj + k).c_str(),
-                                              zmianyRodzaju[static_cast<std::size_t>(k)]) +
-                                '\n';
-        }
-        p.raport += tekst(liczbaZmian == 0 ? tIdentyczne : tRozne) + '\n';
-        return p;
+        p.wynik = p.rodzaje.empty() ? Porownanie::Wynik::identyczne : Porownanie::Wynik::rozne;
+        p.raport = raportPorownania(p);
+        return std::move(p);
     }
 
 private:
-    void zmiana(int rodzaj) {
-        ++zmianyRodzaju[static_cast<std::size_t>(rodzaj)];
-        ++liczbaZmian;
+    ZmianaObiektu& zmiana(int rodzaj) {
+        if (p.rodzaje.empty() || p.rodzaje.back().rodzaj != rodzaj)
+            p.rodzaje.push_back({rodzaj, tekst(tPierwszyRodzaj + rodzaj), {}});
+        return p.rodzaje.back().obiekty.emplace_back();
     }
 
     void obiekty() {
@@ -180,25 +197,24 @@ private:
         for (std::size_t i = 0; i < blokiA.size() && i < blokiB.size(); ++i) {
             if (blokiA[i] == blokiB[i]) continue;
             const int indeks = static_cast<int>(i);
-            zmiana(rodzajIndeksu(poczatki, indeks));
+            ZmianaObiektu& z = zmiana(rodzajIndeksu(poczatki, indeks));
+            z.indeks = indeks;
             {
                 CentralaNaCzas naCzas(a);
-                raport += a.tablicaElementow[i]->podajNazwe() + '\n';
+                z.nazwa = a.tablicaElementow[i]->podajNazwe();
             }
             const std::string wA = wiersze(a, indeks), wB = wiersze(b, indeks);
             if (wA.empty() && wB.empty()) {
+                z.rodzaj = ZmianaObiektu::Rodzaj::pola;
                 const Pola pA = pola(a, indeks, blokiA[i]), pB = pola(b, indeks, blokiB[i]);
                 for (std::size_t n = 0; n < pA.size() && n < pB.size(); ++n)
                     if (pA[n].second != pB[n].second)
-                        raport += "  " +
-                                  formatujTekst(tPole, pA[n].first.c_str(), pA[n].second.c_str(),
-                                                pB[n].second.c_str()) +
-                                  '\n';
+                        z.pola.push_back({pA[n].first, pA[n].second, pB[n].second});
             } else {
-                raport += tekst(tStronaA) + '\n' + (wA.empty() ? tekst(tNieDrukowany) + '\n' : wA);
-                raport += tekst(tStronaB) + '\n' + (wB.empty() ? tekst(tNieDrukowany) + '\n' : wB);
+                const std::vector<std::string> lA = linieTekstu(wA), lB = linieTekstu(wB);
+                z.wierszeA = wierszePorownania(lA, lB);
+                z.wierszeB = wierszePorownania(lB, lA);
             }
-            raport += '\n';
         }
     }
 
@@ -217,21 +233,18 @@ private:
             // The order of a source's entries drives nothing: only what is in the list counts.
             const auto usuniete = roznica(wA, wB), dodane = roznica(wB, wA);
             if (usuniete.empty() && dodane.empty()) continue;
-            zmiana(liczbaRodzajow - 1);
-            raport += zA[i].etykieta + '\n';
-            for (const auto& w : usuniete)
-                raport += "  " + formatujTekst(tUsuniete, opisWpisu(zA[i].tryb, w).c_str()) + '\n';
-            for (const auto& w : dodane)
-                raport += "  " + formatujTekst(tDodane, opisWpisu(zB[i].tryb, w).c_str()) + '\n';
-            raport += '\n';
+            ZmianaObiektu& z = zmiana(liczbaRodzajow - 1);
+            z.rodzaj = ZmianaObiektu::Rodzaj::przypisania;
+            z.indeks = zA[i].indeksTablicy;
+            z.nazwa = zA[i].etykieta;
+            for (const auto& w : usuniete) z.usuniete.push_back(opisWpisu(zA[i].tryb, w));
+            for (const auto& w : dodane) z.dodane.push_back(opisWpisu(zB[i].tryb, w));
         }
     }
 
     Centrala& a;
     Centrala& b;
-    std::string raport;
-    std::array<int, liczbaRodzajow> zmianyRodzaju{};
-    int liczbaZmian = 0;
+    Porownanie p;
 };
 
 } // namespace
@@ -239,8 +252,84 @@ private:
 Porownanie porownajKonfiguracje(Centrala& a, Centrala& b) {
     if (a.podajTypCentrali() != b.podajTypCentrali())
         return {Porownanie::Wynik::inneModele,
+                {},
                 formatujTekst(tInneModele, a.podajNazweCentrali().c_str(),
                               b.podajNazweCentrali().c_str()) +
                     '\n'};
     return Porownywarka(a, b).wykonaj();
+}
+
+std::vector<std::string> linieZmiany(const ZmianaObiektu& z) {
+    std::vector<std::string> linie;
+    switch (z.rodzaj) {
+    case ZmianaObiektu::Rodzaj::wiersze:
+        for (const auto* strona : {&z.wierszeA, &z.wierszeB}) {
+            linie.push_back(tekst(strona == &z.wierszeA ? tStronaA : tStronaB));
+            if (strona->empty()) linie.push_back(tekst(tNieDrukowany));
+            for (const WierszPorownania& w : *strona) linie.push_back(w.tekst);
+        }
+        break;
+    case ZmianaObiektu::Rodzaj::pola:
+        for (const PoleRozne& p : z.pola)
+            linie.push_back("  " + formatujTekst(tPole, p.nazwa.c_str(), p.a.c_str(), p.b.c_str()));
+        break;
+    case ZmianaObiektu::Rodzaj::przypisania:
+        for (const std::string& w : z.usuniete)
+            linie.push_back("  " + formatujTekst(tUsuniete, w.c_str()));
+        for (const std::string& w : z.dodane)
+            linie.push_back("  " + formatujTekst(tDodane, w.c_str()));
+        break;
+    }
+    return linie;
+}
+
+std::string liniaRodzaju(const ZmianyRodzaju& r) {
+    return formatujTekst(tLiczbaZmian, r.nazwa.c_str(), static_cast<int>(r.obiekty.size()));
+}
+
+std::string werdyktPorownania(Porownanie::Wynik w) {
+    return tekst(w == Porownanie::Wynik::identyczne ? tIdentyczne : tRozne);
+}
+
+std::string raportPorownania(const Porownanie& p) {
+    std::string raport;
+    for (const ZmianyRodzaju& r : p.rodzaje)
+        for (const ZmianaObiektu& z : r.obiekty) {
+            raport += z.nazwa + '\n';
+            for (const std::string& linia : linieZmiany(z)) raport += linia + '\n';
+            raport += '\n';
+        }
+    if (!p.rodzaje.empty()) {
+        raport += tekst(tPodsumowanie) + '\n';
+        for (const ZmianyRodzaju& r : p.rodzaje) raport += liniaRodzaju(r) + '\n';
+    }
+    return raport + werdyktPorownania(p.wynik) + '\n';
+}
+
+std::vector<ZakresZnakow> rozniceWiersza(const std::string& wiersz, const std::string* drugi) {
+    const int dlugosc = static_cast<int>(wiersz.size());
+    if (drugi != nullptr && *drugi == wiersz) return {};
+    const auto kreski = [](const std::string& s) {
+        std::vector<std::size_t> k;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == '|') k.push_back(i);
+        return k;
+    };
+    const std::vector<std::size_t> tu = kreski(wiersz);
+    if (drugi == nullptr || tu.empty() || tu != kreski(*drugi) || drugi->size() != wiersz.size())
+        return {{0, dlugosc}};
+    std::vector<ZakresZnakow> zakresy;
+    std::size_t poczatek = 0;
+    for (std::size_t k = 0; k <= tu.size(); ++k) {
+        const std::size_t koniec = k < tu.size() ? tu[k] : wiersz.size();
+        if (wiersz.compare(poczatek, koniec - poczatek, *drugi, poczatek, koniec - poczatek) != 0) {
+            std::size_t od = poczatek, d = koniec;
+            while (od < d && wiersz[od] == ' ') ++od;
+            while (d > od && wiersz[d - 1] == ' ') --d;
+            if (od == d) od = poczatek, d = koniec; // a value gone: the empty cell shows it
+            zakresy.emplace_back(static_cast<int>(od), static_cast<int>(d));
+        }
+        poczatek = koniec + 1;
+    }
+    return zakresy;
 }

@@ -19,6 +19,7 @@
 #include "ui/historia_zdarzen_form.h"
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
+#include "ui/kontrola_form.h"
 #include "ui/kopia_odzyskiwania.h"
 #include "ui/lk_form.h"
 #include "ui/ls_form.h"
@@ -27,6 +28,7 @@
 #include "ui/otoczenie_okien.h"
 #include "ui/pk_form.h"
 #include "ui/polecenia_plikow.h"
+#include "ui/polecenia_przegladu.h"
 #include "ui/polecenia_transmisji.h"
 #include "ui/postep_xml_form.h"
 #include "ui/raport_form.h"
@@ -62,7 +64,8 @@ constexpr Qt::Alignment wyrownaniaPaneli[] = {Qt::AlignLeft, Qt::AlignHCenter, Q
                                               Qt::AlignRight};
 // The commands that need a healthy link.
 constexpr const char* polecenLacza[] = {"OdczytzCentrali1", "ZapisDoCentrali1",
-                                        "OdczytPamieciZdarzen", "OdczytPamieciAlarmow"};
+                                        "PorownajZCentrala1", "OdczytPamieciZdarzen",
+                                        "OdczytPamieciAlarmow"};
 
 int typCentrali() {
     return biezacaCentrala != nullptr ? biezacaCentrala->podajTypCentrali() : 0;
@@ -87,6 +90,7 @@ TMainForm::TMainForm(QWidget* rodzic, UslugiDialogow& d, OtoczenieOkien* o)
     otoczenie.ustalOknoGlowne(this);
     polecenia = std::make_unique<PoleceniaPlikow>(this, otoczenie);
     transmisje = std::make_unique<PoleceniaTransmisji>(*this, otoczenie);
+    przeglad = std::make_unique<PoleceniaPrzegladu>(*this, otoczenie);
     postepXml = std::make_unique<TPostepXMLForm>(this);
 
     NazwaPanel->setObjectName(QStringLiteral("NazwaPanel"));
@@ -162,6 +166,13 @@ void TMainForm::zbudujMenu() {
     connect(dodajPozycje(m, "ZapiskonfiguracjidoplikuXML1", 0), &QAction::triggered, this,
             &TMainForm::naEksportXml);
     m->addSeparator();
+    connect(dodajPozycje(m, "PorownajZPlikiem1", 77001), &QAction::triggered, this,
+            [this] { przeglad->porownajZPlikiem(); });
+    connect(dodajPozycje(m, "EksportUrzadzenCSV1", 77004), &QAction::triggered, this,
+            [this] { przeglad->eksportujCsv(true); });
+    connect(dodajPozycje(m, "EksportStrefCSV1", 77005), &QAction::triggered, this,
+            [this] { przeglad->eksportujCsv(false); });
+    m->addSeparator();
     // The recent files, numbered, between the file commands and the exit.
     for (int i = 0; i < OstatniePliki::maksLiczba; ++i) {
         QAction* a = m->addAction(QString());
@@ -176,16 +187,11 @@ void TMainForm::zbudujMenu() {
     // The editors, the transfer and the connection come with their windows.
     m = dodajMenu("KonfiguracjaCentrali", 1008);
     connect(m, &QMenu::aboutToShow, this, &TMainForm::przetlumacz);
-    connect(dodajPozycje(m, "PakietylinioweBLC1", 0), &QAction::triggered, this, [this] {
-        pokazNiemodalne(oknoPakietow, [this]() -> OknoEdytora* {
-            if (typCentrali() == 6) return new TBfyForm(this, dialogi);
-            return new TBlcForm(this, dialogi);
-        });
-    });
+    connect(dodajPozycje(m, "PakietylinioweBLC1", 0), &QAction::triggered, this,
+            &TMainForm::otworzPakiety);
     m->addSeparator();
-    connect(dodajPozycje(m, "PakietyBRX1", 1010), &QAction::triggered, this, [this] {
-        pokazNiemodalne(oknoBrx, [this]() -> OknoEdytora* { return new TBrxForm(this, dialogi); });
-    });
+    connect(dodajPozycje(m, "PakietyBRX1", 1010), &QAction::triggered, this,
+            [this] { otworzBrx(); });
     m->addSeparator();
     connect(dodajPozycje(m, "Elementyliniowe1", 1011), &QAction::triggered, this,
             [this] { TElementyLinioweForm::otworz(this, dialogi); });
@@ -228,7 +234,12 @@ void TMainForm::zbudujMenu() {
     a = dodajPozycje(m, "ZapisDoCentrali1", 1022);
     a->setEnabled(false);
     connect(a, &QAction::triggered, this, [this] { transmisje->zapisz(); });
+    a = dodajPozycje(m, "PorownajZCentrala1", 77002);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this] { transmisje->porownajZCentrala(); });
     m->addSeparator();
+    connect(dodajPozycje(m, "SprawdzKonfiguracje1", 77003), &QAction::triggered, this,
+            [this] { przeglad->sprawdz(); });
     connect(dodajPozycje(m, "Wydrukkonfiguracji2", 1023), &QAction::triggered, this,
             &TMainForm::naWydruk);
 
@@ -324,6 +335,18 @@ void TMainForm::pokazNiemodalne(QPointer<OknoEdytora>& okno,
     okno->show();
     okno->raise();
     okno->activateWindow();
+}
+
+void TMainForm::otworzPakiety() {
+    pokazNiemodalne(oknoPakietow, [this]() -> OknoEdytora* {
+        if (typCentrali() == 6) return new TBfyForm(this, dialogi);
+        return new TBlcForm(this, dialogi);
+    });
+}
+
+void TMainForm::otworzBrx(int pakiet) {
+    pokazNiemodalne(oknoBrx, [this]() -> OknoEdytora* { return new TBrxForm(this, dialogi); });
+    if (pakiet > 0) static_cast<TBrxForm*>(oknoBrx.data())->wybierzPakiet(pakiet);
 }
 
 void TMainForm::zaznaczJezyk() {
@@ -528,6 +551,8 @@ void TMainForm::closeEvent(QCloseEvent* zdarzenie) {
 bool TMainForm::event(QEvent* zdarzenie) {
     if (zdarzenie->type() == ZdarzenieZatwierdzenia::typ()) {
         kopia->odswiez();
+        // The findings shown follow what the editor changed.
+        if (TKontrolaForm* k = przeglad->podajKontrole()) k->sprawdz();
         zdarzenie->accept();
         return true;
     }

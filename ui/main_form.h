@@ -17,6 +17,7 @@ class KopiaOdzyskiwania;
 class OstatniePliki;
 class OtoczenieOkien;
 class PoleceniaPlikow;
+class PoleceniaPrzegladu;
 class PoleceniaTransmisji;
 class QAction;
 class QLabel;
@@ -55,6 +56,11 @@ public:
     void zmienJezyk(const std::string& nazwa);
     void odlacz();
     PoleceniaTransmisji& podajPoleceniaTransmisji() { return *transmisje; }
+    PoleceniaPrzegladu& podajPoleceniaPrzegladu() { return *przeglad; }
+    // The editors that stay open beside the main window: the line packages (BLC, or BFY on the
+    // 7200) and the extension packages, at package `pakiet` (0: as the window shows it).
+    void otworzPakiety();
+    void otworzBrx(int pakiet = 0);
 
     // Opens a configuration file by name: from the command line or the recent files.
     void otworzPlik(const QString& sciezka);
@@ -128,6 +134,7 @@ private:
     OtoczenieOkien& otoczenie;
     std::unique_ptr<PoleceniaPlikow> polecenia;
     std::unique_ptr<PoleceniaTransmisji> transmisje;
+    std::unique_ptr<PoleceniaPrzegladu> przeglad;
     std::unique_ptr<TPostepXMLForm> postepXml;
     std::unique_ptr<TRaportForm> raport;
     QLabel* NazwaPanel;

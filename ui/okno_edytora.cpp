@@ -4,6 +4,7 @@
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "elements/outputs/stos.h"
+#include "ui/nawigator_numerow.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
 
@@ -68,6 +69,12 @@ void OknoEdytora::zatwierdz() {
         QCoreApplication::sendEvent(w, &z);
         if (z.isAccepted()) break;
     }
+}
+
+void OknoEdytora::pokazNumer(int grupa, int numer) {
+    // The editor's own navigator, not one of a window nested in it.
+    if (auto* n = findChild<NawigatorNumerow*>(QString(), Qt::FindDirectChildrenOnly))
+        n->wybierz(grupa, numer);
 }
 
 void OknoEdytora::porzuc() {

@@ -38,6 +38,9 @@ public:
     // Closes without asking and without writing anything: the records the copies came from are
     // gone or were overwritten (a model change, a file read).
     void porzuc();
+    // Shows object `numer` of group `grupa` as the editor's number navigator counts them (the
+    // configuration check's jump to an object); an editor without a navigator stays as it is.
+    void pokazNumer(int grupa, int numer);
 
 protected:
     // A window nested in another editor works on that editor's copies: its OK writes its own

@@ -6,15 +6,19 @@
 #include "comm/transmisja.h"
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/modele.h"
 #include "core/zmiana_centrali.h"
 #include "lang/formatowanie.h"
 #include "memory/pamiec_zdarzen.h"
 #include "report/kontrola.h"
+#include "ui/druga_konfiguracja.h"
 #include "ui/etykieta_centrali.h"
 #include "ui/ile_zdarzen_form.h"
 #include "ui/laczenie_form.h"
 #include "ui/main_form.h"
 #include "ui/otoczenie_okien.h"
+#include "ui/polecenia_przegladu.h"
+#include "ui/porownanie_form.h"
 #include "ui/przyjecie_centrali.h"
 #include "ui/teksty_qt.h"
 #include "ui/trans_koniec_form.h"
@@ -27,6 +31,14 @@
 
 PoleceniaTransmisji::PoleceniaTransmisji(TMainForm& o, OtoczenieOkien& ot)
     : okno(o), otoczenie(ot) {}
+
+bool PoleceniaTransmisji::potwierdzZapisZBledami(const std::vector<Uwaga>& uwagi) {
+    int bledy = 0;
+    for (const Uwaga& u : uwagi)
+        if (u.waga == Uwaga::Waga::blad) ++bledy;
+    // Errors are named in the write window; a write with them is asked once more.
+    return bledy == 0 || otoczenie.podajDialogi().pytanie(&okno, formatujQ(78001, bledy));
+}
 
 bool PoleceniaTransmisji::polacz() {
     TLaczenieForm laczenie(otoczenie, &okno);
@@ -50,21 +62,22 @@ void PoleceniaTransmisji::wrocDoTestu() {
     transmisja->ustalBlokDanych(pocz, pocz + 1);
 }
 
+bool PoleceniaTransmisji::pokazTransmisje(int tytul, QString& opis) {
+    TTransmisjaForm transmisjaForm(otoczenie, &okno);
+    transmisjaForm.ustalTytul(tytul);
+    aktywna = &transmisjaForm;
+    otoczenie.podajDialogi().wykonaj(transmisjaForm);
+    aktywna = nullptr;
+    opis = naQString(formatujTekst(
+        56006, transmisjaForm.podajPostep(),
+        zQString(transmisjaForm.podajTekstPostepu()).value_or(std::string()).c_str()));
+    return transmisjaForm.czyZakonczona();
+}
+
 void PoleceniaTransmisji::przeslij(int tytul) {
     const int typ = transmisja->podajTypTransmisji();
-    bool zakonczona = false;
     QString opis;
-    {
-        TTransmisjaForm transmisjaForm(otoczenie, &okno);
-        transmisjaForm.ustalTytul(tytul);
-        aktywna = &transmisjaForm;
-        otoczenie.podajDialogi().wykonaj(transmisjaForm);
-        aktywna = nullptr;
-        zakonczona = transmisjaForm.czyZakonczona();
-        opis = naQString(formatujTekst(
-            56006, transmisjaForm.podajPostep(),
-            zQString(transmisjaForm.podajTekstPostepu()).value_or(std::string()).c_str()));
-    }
+    const bool zakonczona = pokazTransmisje(tytul, opis);
     // Even a read that stopped part way has replaced part of the configuration.
     if (typ == typTransmisji::Odczyt) biezacaCentrala->ustalZmiany(1);
     wrocDoTestu();
@@ -107,6 +120,47 @@ void PoleceniaTransmisji::odczytaj() {
     przeslij(2001);
 }
 
+void PoleceniaTransmisji::porownajZCentrala() {
+    Centrala& c = *biezacaCentrala;
+    UslugiDialogow& dialogi = otoczenie.podajDialogi();
+    if (czyInnyModelPanelu(c)) {
+        const std::string panel = utworzCentrale(c.podajTypWykryty())->podajNazweCentrali();
+        dialogi.blad(
+            &okno, naQString(formatujTekst(52013, panel.c_str(), c.podajNazweCentrali().c_str())));
+        return;
+    }
+    DrugaKonfiguracja odczytana(c);
+    QString opis;
+    bool zakonczona = false;
+    {
+        // The records read take their fields as parts of the current root: the other root is
+        // current for the whole read, which the modal transmission window keeps from the user.
+        const ZachowaneFlagi flagi;
+        const ZamianaCentrali zamiana(odczytana.centrala());
+        przygotujOdczyt(odczytana.centrala(), *transmisja);
+        zakonczona = pokazTransmisje(2001, opis);
+        // Idle polling again before the user's root is current: no reply of the read can reach it.
+        wrocDoTestu();
+    }
+    if (zamknijPoTransmisji) {
+        zamknijPoTransmisji = false;
+        QTimer::singleShot(0, &okno, &QWidget::close);
+        return;
+    }
+    if (!zakonczona) {
+        // A part of the panel's configuration would show differences that are not there.
+        TTransKoniecForm koniec(&okno);
+        koniec.ustalNiedokonczona(opis);
+        dialogi.wykonaj(koniec);
+    } else {
+        TPorownanieForm porownanie(dialogi, &okno);
+        porownanie.porownaj(odczytana.centrala(), tekstQ(77009), c,
+                            PoleceniaPrzegladu::opisBiezacej(okno.podajPlikKonfiguracji()));
+        dialogi.wykonaj(porownanie);
+    }
+    okno.odswiez();
+}
+
 void PoleceniaTransmisji::zapisz() {
     Centrala& c = *biezacaCentrala;
     UslugiDialogow& dialogi = otoczenie.podajDialogi();
@@ -122,8 +176,10 @@ void PoleceniaTransmisji::zapisz() {
                                                     panel.c_str())));
         return;
     }
-    TWyslKonfForm wysylanie(sprawdzKonfiguracje(c), &okno);
-    const bool tak = dialogi.wykonaj(wysylanie) == QDialog::Accepted;
+    const std::vector<Uwaga> uwagi = sprawdzKonfiguracje(c);
+    TWyslKonfForm wysylanie(uwagi, &okno);
+    const bool tak =
+        dialogi.wykonaj(wysylanie) == QDialog::Accepted && potwierdzZapisZBledami(uwagi);
     c.ustalZmiany(1);
     if (!tak || !przygotujZapis(c, *transmisja, wysylanie.podajWybor())) return;
     przeslij(2002);

@@ -4,10 +4,13 @@
 // window.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "ui/miejsca_archiwum.h"
 
+struct Uwaga;
 class OtoczenieOkien;
 class TMainForm;
 class TTransmisjaForm;
@@ -25,6 +28,10 @@ public:
     void odczytaj();
     // "Zapis do centrali".
     void zapisz();
+    // "Porównaj z centralą": the panel's whole configuration read into a configuration of its
+    // own (the user's stays as it is), then compared with the current one in the comparison
+    // window, the panel's being A.
+    void porownajZCentrala();
     // "Odczyt pamięci zdarzeń" (0) and "Odczyt pamięci alarmów" (2).
     void odczytajPamiec(std::uint8_t rodzaj);
 
@@ -38,6 +45,12 @@ private:
     // The transmission window for the transfer set up in the engine, then the end window; after
     // a read the configuration counts as changed before the end window's save may run.
     void przeslij(int tytul);
+    // The transmission window for the transfer set up in the engine; true when it reached its
+    // end, else `opis` says how far it got.
+    bool pokazTransmisje(int tytul, QString& opis);
+    // After the write window: a configuration with errors is written only when the user says so
+    // once more.
+    bool potwierdzZapisZBledami(const std::vector<Uwaga>& uwagi);
     // Back to idle polling of the panel's identity and memory status.
     void wrocDoTestu();
 

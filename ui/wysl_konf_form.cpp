@@ -1,15 +1,15 @@
 #include "ui/wysl_konf_form.h"
 
 #include "lang/formatowanie.h"
-#include "ui/czcionka_stala.h"
+#include "ui/tabela_uwag.h"
 #include "ui/teksty_qt.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,7 +54,7 @@ TWyslKonfForm::TWyslKonfForm(std::vector<Uwaga> u, QWidget* rodzic)
       PodsumowanieLabel(new QLabel(this)), TakButton(new QPushButton(this)),
       NieButton(new QPushButton(this)), UstawieniaButton(new QPushButton(this)),
       GroupBox1(new QGroupBox(this)), WszystkieCheckBox(new QCheckBox(GroupBox1)),
-      KontrolaLabel(new QLabel(this)), KontrolaMemo(new QPlainTextEdit(this)) {
+      KontrolaLabel(new QLabel(this)), KontrolaTabela(new TabelaUwag(this)) {
     setObjectName(QStringLiteral("TWyslKonfForm"));
     Label1->setObjectName(QStringLiteral("Label1"));
     PodsumowanieLabel->setObjectName(QStringLiteral("PodsumowanieLabel"));
@@ -68,15 +68,15 @@ TWyslKonfForm::TWyslKonfForm(std::vector<Uwaga> u, QWidget* rodzic)
     WszystkieCheckBox->setObjectName(QStringLiteral("WszystkieCheckBox"));
     KontrolaLabel->setObjectName(QStringLiteral("KontrolaLabel"));
     KontrolaLabel->setWordWrap(true);
-    KontrolaMemo->setObjectName(QStringLiteral("KontrolaMemo"));
-    KontrolaMemo->setReadOnly(true);
-    KontrolaMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    KontrolaMemo->setFont(czcionkaStalejSzerokosci());
-    KontrolaMemo->setFixedHeight(KontrolaMemo->fontMetrics().lineSpacing() * 8 + 12);
-    KontrolaMemo->setMinimumWidth(560);
-    KontrolaLabel->setBuddy(KontrolaMemo);
-    if (!uwagi.empty()) KontrolaMemo->setPlainText(naQString(uwagiTekstem(uwagi)).trimmed());
-    KontrolaMemo->setVisible(!uwagi.empty());
+    KontrolaTabela->setObjectName(QStringLiteral("KontrolaTabela"));
+    KontrolaTabela->pokaz(uwagi);
+    // Eight findings in sight; the window keeps its size.
+    KontrolaTabela->setFixedHeight(KontrolaTabela->horizontalHeader()->sizeHint().height() +
+                                   KontrolaTabela->verticalHeader()->defaultSectionSize() * 8 +
+                                   2 * KontrolaTabela->frameWidth());
+    KontrolaTabela->setMinimumWidth(760);
+    KontrolaLabel->setBuddy(KontrolaTabela);
+    KontrolaTabela->setVisible(!uwagi.empty());
 
     auto* siatka = new QGridLayout(GroupBox1);
     const int wierszy = (static_cast<int>(std::size(opisyRodzajow)) + 1) / 2;
@@ -108,7 +108,7 @@ TWyslKonfForm::TWyslKonfForm(std::vector<Uwaga> u, QWidget* rodzic)
     uklad->addLayout(przyciski);
     uklad->addWidget(GroupBox1);
     uklad->addWidget(KontrolaLabel);
-    uklad->addWidget(KontrolaMemo);
+    uklad->addWidget(KontrolaTabela);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
     zaznaczWszystkie(true);
     ustalDlugaForma(false);
@@ -126,7 +126,8 @@ void TWyslKonfForm::przetlumacz() {
         if (r.numer != 0) r.pole->setText(tekstQ(r.numer));
     WszystkieCheckBox->setText(tekstQ(19032));
     KontrolaLabel->setText(tekstQ(uwagi.empty() ? 56008 : 56007));
-    KontrolaMemo->setAccessibleName(KontrolaLabel->text());
+    KontrolaTabela->przetlumacz();
+    KontrolaTabela->setAccessibleName(KontrolaLabel->text());
     // Findings are named in the short form too, so nobody writes without knowing of them.
     const int bledy = liczbaBledow(uwagi, Uwaga::Waga::blad);
     PodsumowanieLabel->setText(
@@ -147,7 +148,7 @@ void TWyslKonfForm::ustalDlugaForma(bool d) {
     dluga = d;
     GroupBox1->setVisible(dluga);
     KontrolaLabel->setVisible(dluga);
-    KontrolaMemo->setVisible(dluga && !uwagi.empty());
+    KontrolaTabela->setVisible(dluga && !uwagi.empty());
     przetlumacz();
 }
 

@@ -1,5 +1,6 @@
 // The write window: asks whether to send the configuration, and in its long form lets the user
-// choose the kinds sent and shows what the configuration check found (the write stays possible).
+// choose the kinds sent and shows what the configuration check found, errors in red (the write
+// stays possible).
 #pragma once
 
 #include <QDialog>
@@ -11,8 +12,8 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class TabelaUwag;
 
 class TWyslKonfForm : public QDialog {
     Q_OBJECT
@@ -52,6 +53,6 @@ private:
     std::vector<Rodzaj> rodzaje;
     QCheckBox* WszystkieCheckBox;
     QLabel* KontrolaLabel;
-    QPlainTextEdit* KontrolaMemo;
+    TabelaUwag* KontrolaTabela;
     bool dluga = false;
 };

@@ -15,12 +15,16 @@
 #include "core/centrala.h"
 #include "core/globalne.h"
 #include "core/modele.h"
+#include "elements/lines/element.h"
 #include "elements/lines/strefa.h"
+#include "elements/outputs/blc.h"
+#include "elements/outputs/pk.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn30.h"
 #include "elements/outputs/xrm.h"
 #include "report/flagi_wydruku.h"
 #include "report/kontrola.h"
+#include "report/zrodla_przypisan.h"
 #include "ui/about_form.h"
 #include "ui/animacja_laczenia.h"
 #include "ui/bfy_form.h"
@@ -46,6 +50,7 @@
 #include "ui/ile_zdarzen_form.h"
 #include "ui/komunikat_form.h"
 #include "ui/konf_rs_form.h"
+#include "ui/kontrola_form.h"
 #include "ui/laczenie_form.h"
 #include "ui/lista_stref_form.h"
 #include "ui/lista_wio_form.h"
@@ -55,6 +60,8 @@
 #include "ui/main_form.h"
 #include "ui/nazwa_miejsca_form.h"
 #include "ui/pk_form.h"
+#include "ui/polecenia_przegladu.h"
+#include "ui/porownanie_form.h"
 #include "ui/postep_xml_form.h"
 #include "ui/powt_nr_logiczny_form.h"
 #include "ui/raport_form.h"
@@ -194,6 +201,36 @@ std::unique_ptr<QWidget> wyslKonf(KontekstOkien&) {
     auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
     okno->show();
     okno->ustalDlugaForma(true);
+    return okno;
+}
+
+// The sample as a file held it before a few changes (configuration A) beside the sample (B).
+std::unique_ptr<QWidget> porownanie(KontekstOkien& k) {
+    Centrala& a = k.centrala(4);
+    {
+        CentralaNaCzas naCzas(a);
+        a.strefy[9]->ustalKomunikat(utf8NaStronaKodowa("Kotłownia", 1250));
+        a.strefy[11]->ustalWariant(3);
+        a.pk[2]->ustalTyp(2);
+        a.blc->ustalZadeklarowany(2, true);
+        a.stos->dodajPrzypisanie(Stos::kodPk, 4, 0, Stos::trybStrefy, 77, 1, 0);
+        a.stos->usunPrzypisania(Stos::kodLs, 2, 0, 0);
+    }
+    auto okno = std::make_unique<TPorownanieForm>(k.dialogi());
+    okno->porownaj(
+        a, QStringLiteral("/home/serwis/obiekty/hala-2024-03.ctr"), *biezacaCentrala,
+        PoleceniaPrzegladu::opisBiezacej(QStringLiteral("/home/serwis/obiekty/hala.ctr")));
+    return okno;
+}
+
+// The check of a 7400 where two WIO share a logical number and a device has none.
+std::unique_ptr<QWidget> kontrola(KontekstOkien& k) {
+    Centrala& c = k.centrala(5);
+    auto okno = std::make_unique<TKontrolaForm>([](int) {});
+    CentralaNaCzas naCzas(c);
+    c.elementyLinii[static_cast<std::size_t>(c.liczbaAdresow)]->podajTyp().ustalNumer(1);
+    c.elementyLinii[static_cast<std::size_t>(2 * c.liczbaAdresow + 1)]->podajTyp().ustalNumer(0);
+    okno->sprawdz();
     return okno;
 }
 
@@ -425,6 +462,8 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TKonfRsForm", konfRs},
         {"TBladLaczeniaForm", bladLaczenia},
         {"TWyslKonfForm", wyslKonf},
+        {"TPorownanieForm", porownanie},
+        {"TKontrolaForm", kontrola},
         {"TTransmisjaForm", transmisjaOkno},
         {"TBrakKomForm", zwykle<TBrakKomForm>},
         {"TBrakDostForm", zwykle<TBrakDostForm>},

@@ -43,7 +43,8 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
     // The recent files, hidden while the list is empty, stand before the exit.
     EXPECT_EQ(pozycje("Plik1"),
               QStringList({"Otwrzzpliku1", "-", "Zapisdopliku2", "ZapiskonfiguracjidoplikuXML1",
-                           "-", "OstatniPlik1", "OstatniPlik2", "OstatniPlik3", "OstatniPlik4",
+                           "-", "PorownajZPlikiem1", "EksportUrzadzenCSV1", "EksportStrefCSV1", "-",
+                           "OstatniPlik1", "OstatniPlik2", "OstatniPlik3", "OstatniPlik4",
                            "OstatniPlik5", "-", "Zakoncz1"}));
     EXPECT_EQ(pozycje("KonfiguracjaCentrali"), QStringList({"PakietylinioweBLC1",
                                                             "-",
@@ -64,7 +65,9 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
                                                             "-",
                                                             "OdczytzCentrali1",
                                                             "ZapisDoCentrali1",
+                                                            "PorownajZCentrala1",
                                                             "-",
+                                                            "SprawdzKonfiguracje1",
                                                             "Wydrukkonfiguracji2"}));
     EXPECT_EQ(pozycje("ElementyXGN1"), QStringList({"XGN2001", "XGN3001"}));
     EXPECT_EQ(pozycje("Pamizdarze1"), QStringList({"OdczytPamieciZdarzen", "OdczytPamieciAlarmow",
@@ -116,8 +119,8 @@ TEST_F(OknaTest, ModelLabelAndModelItems) {
 TEST_F(OknaTest, RefreshFollowsTheLink) {
     uruchomZCentrala(4);
     TMainForm& o = oknoGlowne();
-    const char* const polecenia[] = {"OdczytzCentrali1", "ZapisDoCentrali1", "OdczytPamieciZdarzen",
-                                     "OdczytPamieciAlarmow"};
+    const char* const polecenia[] = {"OdczytzCentrali1", "ZapisDoCentrali1", "PorownajZCentrala1",
+                                     "OdczytPamieciZdarzen", "OdczytPamieciAlarmow"};
     const auto wlaczone = [this, &polecenia] {
         QString w;
         for (const char* p : polecenia) w += akcja(p)->isEnabled() ? '1' : '0';
@@ -128,7 +131,7 @@ TEST_F(OknaTest, RefreshFollowsTheLink) {
     EXPECT_EQ(panel(o, 1), " ");
     EXPECT_EQ(panel(o, 2), " ");
     EXPECT_EQ(panel(o, 3), "CENTRALA MERAK 7800");
-    EXPECT_EQ(wlaczone(), "0000");
+    EXPECT_EQ(wlaczone(), "00000");
 
     Pseudoterminal pty;
     ASSERT_TRUE(pty.gotowy());
@@ -137,7 +140,7 @@ TEST_F(OknaTest, RefreshFollowsTheLink) {
     // The engine starts in its error state until the connection procedure clears it.
     o.odswiez();
     EXPECT_EQ(panel(o, 0), " Brak odpowiedzi (0 bajtów) !");
-    EXPECT_EQ(wlaczone(), "0000");
+    EXPECT_EQ(wlaczone(), "00000");
     transmisja->zwiekszLicznikBrakuPortu();
     o.odswiez();
     EXPECT_EQ(panel(o, 0), " Błąd komunikacji z portem szeregowym!");
@@ -150,11 +153,11 @@ TEST_F(OknaTest, RefreshFollowsTheLink) {
         const char* oczekiwane;
     };
     // Firmware that keeps no alarm memory: the 7800 before 2.0, the 7400 before 1.1.
-    const Oprogramowanie wersje[] = {{4, "PSC0000V1.9", "1110"},
-                                     {4, "PSC0000V2.0", "1111"},
-                                     {5, "PSC0000V1.0", "1110"},
-                                     {5, "PSC0000V1.1", "1111"},
-                                     {6, "PSC0000V0.1", "1111"}};
+    const Oprogramowanie wersje[] = {{4, "PSC0000V1.9", "11110"},
+                                     {4, "PSC0000V2.0", "11111"},
+                                     {5, "PSC0000V1.0", "11110"},
+                                     {5, "PSC0000V1.1", "11111"},
+                                     {6, "PSC0000V0.1", "11111"}};
     for (const Oprogramowanie& w : wersje) {
         dialogi.odpowiedzi = {true};
         zmienTypCentrali(w.typ, *otoczenie);
@@ -170,7 +173,7 @@ TEST_F(OknaTest, RefreshFollowsTheLink) {
     akcja("OffLine")->trigger();
     EXPECT_FALSE(portRS->czyOtwarty());
     EXPECT_EQ(panel(o, 0), " Praca bez centrali ");
-    EXPECT_EQ(wlaczone(), "0000");
+    EXPECT_EQ(wlaczone(), "00000");
 }
 
 TEST_F(OknaTest, ErrorCodesNameTheirStatusText) {
