@@ -723,16 +723,8 @@ int zastosujImport(Centrala& c, const ImportCsv& import) {
     if (!import.czyPrzyjety() || import.liczbaZmian() == 0) return 0;
     CentralaNaCzas naCzas(c);
     for (const Element& z : import.elementy) {
-        // As the editors copy back: the factory number (which makes the type), then the values
-        // that differ.
-        Element& cel = *c.elementyLinii[static_cast<std::size_t>(
-            (z.podajLinie() - 1) * c.liczbaAdresow + z.podajAdres() - 1)];
-        if (cel.podajNrSeryjny() != z.podajNrSeryjny()) cel.ustalNrSeryjny(z.podajNrSeryjny());
-        const TypElementu& zt = z.podajTyp();
-        TypElementu& t = cel.podajTyp();
-        if (t.podajTryb() != zt.podajTryb()) t.ustalTryb(zt.podajTryb());
-        if (t.podajGrupe() != zt.podajGrupe()) t.ustalGrupe(zt.podajGrupe());
-        if (t.podajNumer() != zt.podajNumer()) t.ustalNumer(zt.podajNumer());
+        kopiujUstawienia(z, *c.elementyLinii[static_cast<std::size_t>(
+                                (z.podajLinie() - 1) * c.liczbaAdresow + z.podajAdres() - 1)]);
     }
     for (const ZmianaStrefy& z : import.strefy) {
         Strefa& cel = *c.strefy[static_cast<std::size_t>(z.numer - 1)];

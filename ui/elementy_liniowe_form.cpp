@@ -35,19 +35,6 @@ bool czySygnalizator(int kod) {
 
 const QString zerowyNrFabryczny = QStringLiteral("000000000000");
 
-// Copies one line element's settings through the setters: factory number (which makes the type),
-// then mode, group and number. A field already equal is left alone, so that a copy there and
-// back changes no record: an empty address keeps the mode it was built or read with, which its
-// mode setter could not give it back.
-void kopiujElement(const Element& z, Element& cel) {
-    if (cel.podajNrSeryjny() != z.podajNrSeryjny()) cel.ustalNrSeryjny(z.podajNrSeryjny());
-    const TypElementu& zt = z.podajTyp();
-    TypElementu& t = cel.podajTyp();
-    if (t.podajTryb() != zt.podajTryb()) t.ustalTryb(zt.podajTryb());
-    if (t.podajGrupe() != zt.podajGrupe()) t.ustalGrupe(zt.podajGrupe());
-    if (t.podajNumer() != zt.podajNumer()) t.ustalNumer(zt.podajNumer());
-}
-
 } // namespace
 
 std::vector<int> TElementyLinioweForm::kodyTypow(int typCentrali) {
@@ -65,7 +52,7 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* rodzic, UslugiDialogow& dial
     for (int i = 0; i < c.liczbaElementowLinii; ++i) {
         const Element& zywy = *c.elementyLinii[static_cast<std::size_t>(i)];
         auto k = std::make_unique<Element>(zywy.podajLinie(), zywy.podajAdres());
-        kopiujElement(zywy, *k);
+        kopiujUstawienia(zywy, *k);
         kopie.push_back(std::move(k));
     }
 
@@ -248,8 +235,8 @@ void TElementyLinioweForm::ok() {
 void TElementyLinioweForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
     for (int i = 0; i < c.liczbaElementowLinii; ++i) {
-        kopiujElement(*kopie[static_cast<std::size_t>(i)],
-                      *c.elementyLinii[static_cast<std::size_t>(i)]);
+        kopiujUstawienia(*kopie[static_cast<std::size_t>(i)],
+                         *c.elementyLinii[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -372,3 +372,12 @@ int Element::drukujWiersz(std::string& bufor) {
 void Element::drukujNaglowek(std::string& bufor) {
     bufor += tekst(310);
 }
+
+void kopiujUstawienia(const Element& z, Element& cel) {
+    if (cel.podajNrSeryjny() != z.podajNrSeryjny()) cel.ustalNrSeryjny(z.podajNrSeryjny());
+    const TypElementu& zt = z.podajTyp();
+    TypElementu& t = cel.podajTyp();
+    if (t.podajTryb() != zt.podajTryb()) t.ustalTryb(zt.podajTryb());
+    if (t.podajGrupe() != zt.podajGrupe()) t.ustalGrupe(zt.podajGrupe());
+    if (t.podajNumer() != zt.podajNumer()) t.ustalNumer(zt.podajNumer());
+}

@@ -105,3 +105,9 @@ private:
     int adres;                        // address 1..
     NrSeryjny nrSeryjny{};            // byte 0 equals the type code
 };
+
+// Copies one line element's settings through the setters: factory number (which makes the type),
+// then mode, group and number. A field already equal is left alone, so that a copy there and
+// back changes no record: an empty address keeps the mode it was built or read with, which its
+// mode setter could not give it back.
+void kopiujUstawienia(const Element& z, Element& cel);
