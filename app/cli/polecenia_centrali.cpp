@@ -53,13 +53,11 @@ std::string opisBleduPrzesylania(int e) {
     case 5:
     case 6: {
         std::string s = tekstUtf8(11002);
-        const Centrala* c = biezacaCentrala;
-        const int i = transmisja->podajElement();
-        if (transmisja->podajTypTransmisji() != 4 && c != nullptr && i >= 0 &&
-            i < c->liczbaElementowSystemu && c->tablicaElementow[i] != nullptr)
-            s += " " + naUtf8(c->tablicaElementow[i]->podajNazwe(), jezyk->podajStroneKodowa());
-        else if (transmisja->podajTypTransmisji() == 4)
-            s += " " + std::to_string(i);
+        // The block the run stopped at, whether it walked the table or a list of blocks.
+        if (transmisja->podajTypTransmisji() == 4)
+            s += " " + std::to_string(transmisja->podajElement());
+        else if (const std::string n = transmisja->podajNazweElementu(); !n.empty())
+            s += " " + naUtf8(n, jezyk->podajStroneKodowa());
         return s;
     }
     case 7:
