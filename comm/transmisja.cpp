@@ -361,6 +361,8 @@ void Transmisja::ustalListeBlokow(std::vector<BlokListy> l) {
     zListy = true;
     const int n = static_cast<int>(lista.size());
     stan.ustalBlokDanych(0, n, n);
+    // Each listed block goes out once (the panel's log of writes shows exactly the list).
+    stan.zerujOczekujaceWysylki();
 }
 
 std::vector<BlokListy> Transmisja::podajListeBlokow() const {
