@@ -18,6 +18,7 @@
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "core/globalne.h"
+#include "core/migawka_panelu.h"
 #include "core/zmiana_centrali.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
@@ -143,6 +144,23 @@ int przeslij(SesjaCentrali& s, const char* co) {
     return e != 0 ? bladKomunikacji(opisBleduPrzesylania(e)) : wynikGotowe;
 }
 
+// After a whole write or read: the current configuration is what the panel holds for the file,
+// the reference of a later write of only the changes.
+void zachowajMigawke(const std::string& plik) {
+    // A device (-o /dev/stdout) holds no configuration to come back to.
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(plik, e)) return;
+    std::string powod;
+    if (!zapiszMigawke(plik, &powod))
+        OtoczenieTerminala::wypisz("what the panel holds could not be kept for later writes of " +
+                                   plik + " with --since: " + powod);
+}
+
+bool wszystkieRodzaje(const WyborRodzajow& w) {
+    return w.blc && w.elementy && w.strefy && w.pk && w.ls && w.lk && w.wio && w.wou && w.wmi &&
+           w.hrn && w.hva && w.xgn && w.xgn30 && w.xrm;
+}
+
 // The connected panel is of the file's model; otherwise its message and false (nothing written).
 bool tenSamModel(SesjaCentrali& s, const std::string& pliki) {
     const Centrala& c = *biezacaCentrala;
@@ -210,6 +228,9 @@ int zapisZmian(OtoczenieTerminala& o, const Argumenty& a) {
         return wynikBledneDane;
     }
     if (!z.przygotujZapis(*transmisja)) return stosZaDuzy(s);
+    // From here the panel may hold part of the changes: what it held for the file is not known
+    // any more until the read-back matches.
+    usunMigawke(plik);
     if (const int w = przeslij(s, "writing"); w != wynikGotowe) {
         s.rozlacz();
         return w;
@@ -224,6 +245,7 @@ int zapisZmian(OtoczenieTerminala& o, const Argumenty& a) {
         return wynikBledneDane;
     }
     std::printf("written and read back: %s\n", ileZmian(z).c_str());
+    zachowajMigawke(plik);
     return wynikGotowe;
 }
 
@@ -322,12 +344,17 @@ int odczyt(OtoczenieTerminala& o, const Argumenty& a) {
     biezacaCentrala->ustalZmiany(1);
     const std::string& cel = a.opcje.at("-o");
     std::string powod, powodZapasu;
-    if (zapiszBiezaca(cel, powod)) return wynikGotowe;
+    if (zapiszBiezaca(cel, powod)) {
+        zachowajMigawke(cel);
+        return wynikGotowe;
+    }
     // What was read is not thrown away with the file that failed.
     const std::string zapas = plikZapasowy(powodZapasu);
-    if (!zapas.empty() && zapiszBiezaca(zapas, powodZapasu))
+    if (!zapas.empty() && zapiszBiezaca(zapas, powodZapasu)) {
+        zachowajMigawke(zapas);
         return bladZapisu(cel,
                           powod + "; the configuration read from the panel was saved as " + zapas);
+    }
     return bladZapisu(cel, powod + "; nor could the configuration read be kept in the temporary " +
                                "folder: " + powodZapasu);
 }
@@ -356,6 +383,12 @@ int zapis(OtoczenieTerminala& o, const Argumenty& a) {
     if (!przygotujZapis(c, *transmisja, wybor)) return stosZaDuzy(s);
     const int w = przeslij(s, "writing");
     s.rozlacz();
+    // Only a whole write that ended leaves the panel holding the file; after any other it may
+    // hold a mixture.
+    if (w == wynikGotowe && wszystkieRodzaje(wybor))
+        zachowajMigawke(a.pliki[0]);
+    else
+        usunMigawke(a.pliki[0]);
     return w;
 }
 

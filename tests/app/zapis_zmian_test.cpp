@@ -14,6 +14,7 @@
 #include "comm/przygotowanie_transmisji.h"
 #include "core/centrala.h"
 #include "core/jako_biezaca.h"
+#include "core/migawka_panelu.h"
 #include "core/modele.h"
 #include "core/plik_konfiguracji.h"
 #include "elements/lines/strefa.h"
@@ -140,6 +141,32 @@ TEST_F(ZapisZmianCli, OnlyTheChangedObjectsAreWrittenAndThePanelThenHoldsTheNewF
     ASSERT_EQ(odczytajKonfiguracje(p("odczytana.ctr"), o), WynikPliku::ok);
     EXPECT_EQ(sr.c().stos->liczbaPrzypisan(Stos::kodWio, 3, 0, 0), 0);
     EXPECT_EQ(sr.c().stos->liczbaPrzypisan(Stos::kodPk, 3, 0, 0), 1000);
+}
+
+// After a whole write, a whole read or a checked write of the changes, what the panel holds is
+// kept for the file; after a write of some kinds it is not known any more.
+TEST_F(ZapisZmianCli, WhatThePanelHoldsIsKeptForTheFileAfterWholeTransfers) {
+    const auto migawka = [](const std::string& plik) { return sciezkaMigawki(plik, "MERAK7800"); };
+    Symulator s({"--model", "7800"});
+    const std::string port = s.pierwszaLinia();
+    ASSERT_FALSE(port.empty());
+    ASSERT_EQ(uruchom("write --port " + port + " --speed 19200 " + odniesienie).kod, 0);
+    EXPECT_TRUE(identyczne(migawka(odniesienie), odniesienie));
+
+    const std::string nowy = zapisz("nowy.ctr", zmien);
+    const Wynik zmiany = uruchom("write --port " + port + " --speed 19200 " + nowy + " --since " +
+                                 migawka(odniesienie));
+    ASSERT_EQ(zmiany.kod, 0) << zmiany.wyjscie;
+    EXPECT_TRUE(identyczne(migawka(nowy), nowy));
+
+    ASSERT_EQ(uruchom("write --port " + port + " --speed 19200 " + nowy + " --kinds zones").kod, 0);
+    EXPECT_FALSE(fs::exists(migawka(nowy)));
+
+    ASSERT_EQ(uruchom("read --port " + port + " --speed 19200 -o " + p("odczyt.ctr")).kod, 0);
+    EXPECT_TRUE(identyczne(migawka(p("odczyt.ctr")), p("odczyt.ctr")));
+    // A file of the same name elsewhere has a snapshot of its own.
+    EXPECT_NE(migawka(p("odczyt.ctr")), migawka(p("inny/odczyt.ctr")));
+    EXPECT_EQ(fs::path(migawka(p("odczyt.ctr"))).parent_path(), fs::path(p("stan/panelcfg/panel")));
 }
 
 TEST_F(ZapisZmianCli, APanelThatDoesNotHoldTheReferenceGetsNothing) {
