@@ -15,6 +15,7 @@ constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_przegladu.inc"
 #include "lang/teksty_aplikacji.inc"
 #include "lang/teksty_pulpitu.inc"
+#include "lang/teksty_zmian.inc"
 };
 // clang-format on
 

@@ -4,11 +4,14 @@
 // window.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <string>
 
 #include "ui/miejsca_archiwum.h"
 
 class OtoczenieOkien;
+class ZapisZmian;
 class TMainForm;
 class TTransmisjaForm;
 
@@ -36,8 +39,21 @@ public:
 
 private:
     // The transmission window for the transfer set up in the engine, then the end window; after
-    // a read the configuration counts as changed before the end window's save may run.
-    void przeslij(int tytul);
+    // a read the configuration counts as changed before the end window's save may run. True when
+    // the transfer reached its end.
+    bool przeslij(int tytul);
+    // The transmission window alone; true when the run reached its end, else `opis` says how far
+    // it got.
+    bool przebieg(int tytul, QString& opis);
+    // The end window of a transfer of type `typ`, what follows it, and the application's close
+    // when it was asked for during the transfer.
+    void zakonczTransfer(int typ, bool zakonczona, const QString& opis);
+    // Only the changes, as the write window chose (ui/zapis_zmian_okna.cpp): the panel checked,
+    // the changes written, the write checked, each run in the transmission window, then the end
+    // window.
+    void zapiszZmiany(ZapisZmian& zmiany);
+    // The configuration's file, by which what the panel holds is kept; empty when there is none.
+    std::string plikMigawki() const;
     // Back to idle polling of the panel's identity and memory status.
     void wrocDoTestu();
 

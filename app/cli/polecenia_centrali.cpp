@@ -156,11 +156,6 @@ void zachowajMigawke(const std::string& plik) {
                                    plik + " with --since: " + powod);
 }
 
-bool wszystkieRodzaje(const WyborRodzajow& w) {
-    return w.blc && w.elementy && w.strefy && w.pk && w.ls && w.lk && w.wio && w.wou && w.wmi &&
-           w.hrn && w.hva && w.xgn && w.xgn30 && w.xrm;
-}
-
 // The connected panel is of the file's model; otherwise its message and false (nothing written).
 bool tenSamModel(SesjaCentrali& s, const std::string& pliki) {
     const Centrala& c = *biezacaCentrala;
@@ -385,7 +380,7 @@ int zapis(OtoczenieTerminala& o, const Argumenty& a) {
     s.rozlacz();
     // Only a whole write that ended leaves the panel holding the file; after any other it may
     // hold a mixture.
-    if (w == wynikGotowe && wszystkieRodzaje(wybor))
+    if (w == wynikGotowe && czyWszystkieRodzaje(wybor))
         zachowajMigawke(a.pliki[0]);
     else
         usunMigawke(a.pliki[0]);

@@ -72,6 +72,7 @@
 #include "ui/wou_form.h"
 #include "ui/wybor_centrali_form.h"
 #include "ui/wybor_lang_form.h"
+#include "ui/wybor_zakresu_zapisu.h"
 #include "ui/wydruk_form.h"
 #include "ui/wydruk_pamieci_form.h"
 #include "ui/wyjscie_pk_form.h"
@@ -194,6 +195,17 @@ std::unique_ptr<QWidget> wyslKonf(KontekstOkien&) {
     auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
     okno->show();
     okno->ustalDlugaForma(true);
+    return okno;
+}
+
+// The write window when it is known what the panel holds for the file: the whole configuration
+// or only the changes.
+std::unique_ptr<QWidget> wyslKonfZmiany(KontekstOkien&) {
+    using namespace std::chrono_literals;
+    auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
+    okno->dodajWyborZakresu(
+        new TWyborZakresuZapisu({8797, 10112, 463s}, {3, 17, 4200ms}, okno.get()));
+    okno->show();
     return okno;
 }
 
@@ -425,6 +437,7 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TKonfRsForm", konfRs},
         {"TBladLaczeniaForm", bladLaczenia},
         {"TWyslKonfForm", wyslKonf},
+        {"TWyslKonfFormZmiany", wyslKonfZmiany},
         {"TTransmisjaForm", transmisjaOkno},
         {"TBrakKomForm", zwykle<TBrakKomForm>},
         {"TBrakDostForm", zwykle<TBrakDostForm>},
