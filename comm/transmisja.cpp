@@ -363,6 +363,8 @@ void Transmisja::ustalListeBlokow(std::vector<BlokListy> l) {
     stan.ustalBlokDanych(0, n, n);
     // Each listed block goes out once (the panel's log of writes shows exactly the list).
     stan.zerujOczekujaceWysylki();
+    // Nothing to send: no reply will ever end the run.
+    if (n == 0) stan.ustalKoniec(1);
 }
 
 std::vector<BlokListy> Transmisja::podajListeBlokow() const {

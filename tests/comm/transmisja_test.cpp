@@ -376,6 +376,10 @@ TEST_F(TransmisjaZPanelem, AListWriteSendsTheListedBlocksInOrderAndEnds) {
     }
     EXPECT_EQ(t.podajPostep(), 100);
     EXPECT_EQ(t.podajNazweElementu(), "Element 1.2");
+    // An empty list has nothing to wait for.
+    t.ustalTypTransmisji(typTransmisji::Zapis);
+    t.ustalListeBlokow({});
+    EXPECT_TRUE(t.czyKoniec());
     // The next whole run walks the table again.
     t.ustalTypTransmisji(typTransmisji::Zapis);
     t.ustalBlokDanych(s.c().poczStrefy, s.c().poczStrefy + 1);
