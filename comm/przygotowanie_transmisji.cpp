@@ -56,6 +56,11 @@ void zerujKursoryXgn30(Centrala& c) {
 
 } // namespace
 
+bool czyWszystkieRodzaje(const WyborRodzajow& w) {
+    return w.blc && w.elementy && w.strefy && w.pk && w.ls && w.lk && w.wio && w.wou && w.wmi &&
+           w.hrn && w.hva && w.xgn && w.xgn30 && w.xrm;
+}
+
 bool czyBezHva(int t, int v) {
     return progHva.ponizej(t, v);
 }

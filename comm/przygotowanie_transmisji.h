@@ -12,6 +12,9 @@ struct WyborRodzajow {
          wou = true, wmi = true, hrn = true, hva = true, xgn = true, xgn30 = true, xrm = true;
 };
 
+// Whether every kind is chosen: a write of them all leaves the panel holding the configuration.
+bool czyWszystkieRodzaje(const WyborRodzajow& w);
+
 // Kinds that panels of type `t` with firmware `v` (tens * 10 + units) do not know yet.
 bool czyBezHva(int t, int v);
 bool czyBezXrm(int t, int v);

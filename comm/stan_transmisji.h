@@ -77,6 +77,9 @@ public:
     // is suspended.
     bool zglosWysylke();
     int podajOczekujaceWysylki() const { return oczekujaceWysylki; }
+    // A run that starts with no frame of its own sent yet: the sends before it (the idle
+    // polling) are not its first block's, so its first acknowledgement moves it on.
+    void zerujOczekujaceWysylki() { oczekujaceWysylki = 0; }
     // An accepted write reply: advances unless the block had been sent more than once (the
     // replies to the repeats must not skip blocks); true when the next send is to be signalled,
     // false when the run has ended.

@@ -37,7 +37,8 @@ int wynikNaKod(WynikOdpowiedzi w) {
     }
 }
 
-// The memory type never looks at the table.
+// Runs that do not walk the table (the memory type, a list of blocks): each step is the next
+// entry.
 struct BezTablicy : WidokBlokow {
     bool czyKolejnyBlok(int) override { return false; }
     bool czyPrzesylac(int) override { return true; }
@@ -165,6 +166,10 @@ int Transmisja::budujWysylke(std::span<std::uint8_t> wyjscie) {
     case typTransmisji::Odczyt: {
         // Past the range there is no block to ask for.
         if (!stan.sprawdzNrBloku()) return 0;
+        if (zListy) {
+            const BlokListy& b = lista[static_cast<std::size_t>(stan.podajElement())];
+            return ustalBlokRS(ramka::funkcjaZadania, b.nrFunkcji, b.dane, wyjscie);
+        }
         ElementSystemu* e = wpis(podajCentrale(), stan.podajElement());
         if (e == nullptr) return 0;
         return stan.podajTypTransmisji() == typTransmisji::Zapis ? ustalRamkeZapisu(*e, wyjscie)
@@ -217,6 +222,11 @@ int Transmisja::odbierzDaneZapis(std::span<const std::uint8_t> r) {
         if (o.wynik == WynikOdpowiedzi::odrzucona) return 5;
         return wynikNaKod(o.wynik);
     }
+    if (zListy) {
+        BezTablicy t;
+        if (stan.przyjmijZapis(t)) port.zglos(PortRS::zadanieWysylki);
+        return 0;
+    }
     if (c == nullptr) return 0;
     WidokTablicy t(*c);
     if (stan.przyjmijZapis(t)) port.zglos(PortRS::zadanieWysylki);
@@ -224,6 +234,7 @@ int Transmisja::odbierzDaneZapis(std::span<const std::uint8_t> r) {
 }
 
 int Transmisja::odbierzDaneOdczyt(std::span<const std::uint8_t> r) {
+    if (zListy) return odbierzOdczytListy(r);
     Centrala* c = podajCentrale();
     ElementSystemu* e = stan.sprawdzNrBloku() ? wpis(c, stan.podajElement()) : nullptr;
     const Odpowiedz o =
@@ -240,6 +251,23 @@ int Transmisja::odbierzDaneOdczyt(std::span<const std::uint8_t> r) {
     }
     WidokTablicy t(*c);
     // No request goes out for an entry past the range.
+    if (stan.przyjmijOdczyt(t) && stan.sprawdzNrBloku()) port.zglos(PortRS::zadanieWysylki);
+    return 0;
+}
+
+int Transmisja::odbierzOdczytListy(std::span<const std::uint8_t> r) {
+    BlokListy* b =
+        stan.sprawdzNrBloku() ? &lista[static_cast<std::size_t>(stan.podajElement())] : nullptr;
+    const Odpowiedz o = b != nullptr ? sprawdzOdpowiedzOdczytu(r, b->najkrotszy) : sprawdzRamke(r);
+    Centrala* c = podajCentrale();
+    if (o.typCentrali != 0 && c != nullptr) c->ustalTypWykryty(o.typCentrali);
+    if (!o.czyPrzyjeta()) {
+        zliczBlad(o.wynik, typTransmisji::Odczyt, stan.bledy);
+        return wynikNaKod(o.wynik);
+    }
+    // Kept as the panel sent it: the caller compares it, nothing in the table changes.
+    if (b != nullptr) b->odczytane = Bajty(o.dane.begin(), o.dane.end());
+    BezTablicy t;
     if (stan.przyjmijOdczyt(t) && stan.sprawdzNrBloku()) port.zglos(PortRS::zadanieWysylki);
     return 0;
 }
@@ -315,6 +343,7 @@ void Transmisja::ustalTypTransmisji(int typ) {
 
 void Transmisja::ustalBlokDanych(int pierwszy, int koniec) {
     std::lock_guard l(blokada);
+    zListy = false;
     Centrala* c = podajCentrale();
     stan.ustalBlokDanych(pierwszy, koniec,
                          c != nullptr ? liczbaBlokowDoPrzeslania(*c, pierwszy, koniec) : 0);
@@ -322,7 +351,25 @@ void Transmisja::ustalBlokDanych(int pierwszy, int koniec) {
 
 void Transmisja::ustalBlokPamieci(int pierwszy, int koniec) {
     std::lock_guard l(blokada);
+    zListy = false;
     stan.ustalBlokPamieci(pierwszy, koniec);
+}
+
+void Transmisja::ustalListeBlokow(std::vector<BlokListy> l) {
+    std::lock_guard blok(blokada);
+    lista = std::move(l);
+    zListy = true;
+    const int n = static_cast<int>(lista.size());
+    stan.ustalBlokDanych(0, n, n);
+    // Each listed block goes out once (the panel's log of writes shows exactly the list).
+    stan.zerujOczekujaceWysylki();
+    // Nothing to send: no reply will ever end the run.
+    if (n == 0) stan.ustalKoniec(1);
+}
+
+std::vector<BlokListy> Transmisja::podajListeBlokow() const {
+    std::lock_guard l(blokada);
+    return lista;
 }
 
 void Transmisja::ustalStop(std::uint8_t f) {
@@ -472,6 +519,11 @@ void Transmisja::zwiekszNrBloku() {
         stan.zwiekszNrBloku(t);
         return;
     }
+    if (zListy) {
+        BezTablicy t;
+        stan.zwiekszNrBloku(t);
+        return;
+    }
     if (Centrala* c = podajCentrale()) {
         WidokTablicy t(*c);
         stan.zwiekszNrBloku(t);
@@ -493,6 +545,11 @@ std::string Transmisja::podajNazweElementu() const {
         const Zdarzenie* z =
             p != nullptr ? p->podajZdarzenie(p->podajLiczbeOdczytanych() - 1) : nullptr;
         return z != nullptr ? z->podajNazwe() : std::string();
+    }
+    if (zListy) {
+        // Past the end the last block is still the one the run was at.
+        const auto i = static_cast<std::size_t>(std::max(0, stan.podajElement()));
+        return lista.empty() ? std::string() : lista[std::min(i, lista.size() - 1)].nazwa;
     }
     const ElementSystemu* e = wpis(podajCentrale(), stan.podajElement());
     return e != nullptr ? e->podajNazwe() : std::string();

@@ -10,7 +10,9 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "comm/lista_blokow.h"
 #include "comm/stan_transmisji.h"
 #include "core/praca_na_centrali.h"
 
@@ -46,6 +48,12 @@ public:
     // The 100 % mark is the number of blocks the run over [pierwszy, koniec) goes through.
     void ustalBlokDanych(int pierwszy, int koniec);
     void ustalBlokPamieci(int pierwszy, int koniec);
+    // A write or a read over a list of blocks instead of the table (set after the type): each
+    // block goes out once in list order and counts once in the progress, and a read keeps each
+    // reply's payload in its block. ustalBlokDanych and ustalBlokPamieci return to the table.
+    void ustalListeBlokow(std::vector<BlokListy> lista);
+    // The list of the last list run, with what its reads brought.
+    std::vector<BlokListy> podajListeBlokow() const;
     void ustalStop(std::uint8_t f);
     void ustalKoniec(std::uint8_t f);
     void ustalZapis(std::uint8_t f);
@@ -122,6 +130,7 @@ private:
     int odbierzDaneOdczyt(std::span<const std::uint8_t> ramka);
     int odbierzDaneTest(std::span<const std::uint8_t> ramka);
     int odbierzDanePamiec(std::span<const std::uint8_t> ramka);
+    int odbierzOdczytListy(std::span<const std::uint8_t> ramka);
 
     PortRS& port;
     Centrala* centrala = nullptr;
@@ -129,6 +138,9 @@ private:
     // Guards the state: the worker holds it for a whole handler, the window side for each call.
     mutable std::mutex blokada;
     StanTransmisji stan;
+    // The run walks `lista` (nrBloku indexes it) rather than the table.
+    bool zListy = false;
+    std::vector<BlokListy> lista;
     // A read for the last request sent has not ended yet (worker side, under the lock).
     bool odczytWToku = false;
     std::atomic<bool> wstrzymana{false};

@@ -4,7 +4,7 @@ _panelcfg_cli() {
     COMPREPLY=()
     cur="${COMP_WORDS[COMP_CWORD]}"
     prev="${COMP_WORDS[COMP_CWORD-1]}"
-    commands="new info check xml print diff lint csv layout read write events"
+    commands="new info check xml print diff lint csv layout plan read write events"
     case "$prev" in
         --model) COMPREPLY=($(compgen -W "7800 7400 7600 7200 generic" -- "$cur")); return ;;
         --speed) COMPREPLY=($(compgen -W "9600 19200" -- "$cur")); return ;;
@@ -16,12 +16,13 @@ _panelcfg_cli() {
             local ports
             ports="auto $(cd /dev 2>/dev/null && ls -d ttyS* ttyUSB* ttyACM* 2>/dev/null)"
             COMPREPLY=($(compgen -W "$ports" -- "$cur")); return ;;
-        -o|--xml|--first|--last) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --since) COMPREPLY=($(compgen -f -X '!*.ctr' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        -o|--xml|--first|--last|--check) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
     if [ "$COMP_CWORD" -eq 1 ]; then
         COMPREPLY=($(compgen -W "$commands --help" -- "$cur"))
     elif [[ "$cur" == -* ]]; then
-        COMPREPLY=($(compgen -W "--lang --model -o --kinds --all --format --strict --what --port --speed --first --last --alarms --xml --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "--lang --model -o --kinds --all --format --strict --what --port --speed --first --last --alarms --xml --since --check --help" -- "$cur"))
     else
         COMPREPLY=($(compgen -f -X '!*.ctr' -- "$cur") $(compgen -d -- "$cur"))
     fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "elements/outputs/brx_par.h"
 #include "elements/outputs/stos_uklad.h"
@@ -93,6 +94,20 @@ std::optional<KluczBloku> kluczZapisu(std::uint8_t nrZapisu, std::span<const std
         k.zapytanie[i] = blok[static_cast<std::size_t>(p)];
     }
     return k;
+}
+
+std::string wierszZapisu(std::uint8_t nrZapisu, const KluczBloku& k) {
+    char b[4];
+    std::string w;
+    for (const std::uint8_t x : {nrZapisu, k.nrOdczytu}) {
+        std::snprintf(b, sizeof b, "%s%02X", w.empty() ? "" : " ", x);
+        w += b;
+    }
+    for (const std::uint8_t x : k.zapytanie) {
+        std::snprintf(b, sizeof b, " %02X", x);
+        w += b;
+    }
+    return w;
 }
 
 std::uint8_t MagazynBlokow::wspolnyNrOdczytu(std::uint8_t nr) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/element_systemu.h"
@@ -31,6 +32,10 @@ bool czyNrOdczytu(std::uint8_t nr);
 // bytes by which the block names its record. Nothing for a number that writes no block or a
 // block too short to name its record.
 std::optional<KluczBloku> kluczZapisu(std::uint8_t nrZapisu, std::span<const std::uint8_t> blok);
+
+// The log's line of a block written: the write's function number, then the read request that
+// names the record, in hexadecimal ("74 A4 00 00 05"), without the line end.
+std::string wierszZapisu(std::uint8_t nrZapisu, const KluczBloku& k);
 
 class MagazynBlokow {
 public:

@@ -136,6 +136,15 @@ int main(int argc, char** argv) {
     usunCentraleSymulatora();
     jezyk = nullptr;
 
+    // Opened before the port is announced: whoever reads the log finds it there from the start.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> dziennik(nullptr, std::fclose);
+    if (!o.dziennikZapisow.empty()) {
+        dziennik.reset(std::fopen(o.dziennikZapisow.c_str(), "w"));
+        if (!dziennik) {
+            std::fprintf(stderr, "merak-panel-sim: cannot write %s\n", o.dziennikZapisow.c_str());
+            return wynikBledu;
+        }
+    }
     ustawSygnaly();
     sim::Pseudoterminal pt;
     if (pt.nazwa().empty()) {
@@ -177,6 +186,12 @@ int main(int argc, char** argv) {
                              odp.ramka.empty()
                                  ? "no reply"
                                  : (std::to_string(odp.ramka.size()) + " bytes replied").c_str());
+            if (dziennik && odp.zapisany) {
+                std::fprintf(
+                    dziennik.get(), "%s\n",
+                    sim::wierszZapisu((*zadanie)[ramka::offNrFunkcji], *odp.zapisany).c_str());
+                std::fflush(dziennik.get());
+            }
             if (odp.ramka.empty()) continue;
             auto chwila = przybycie + odp.opoznienie;
             if (o.tempoLinii)

@@ -128,7 +128,12 @@ Odpowiedz ObslugaZadan::obsluz(std::span<const std::uint8_t> zadanie) {
     Bajty p;
     if (zapis) {
         std::uint8_t status = statusZablokowana;
-        if (!u.zablokowana) status = magazyn.zapisz(nr, dane) ? statusPrzyjety : statusOdrzucony;
+        if (!u.zablokowana && magazyn.zapisz(nr, dane)) {
+            status = statusPrzyjety;
+            o.zapisany = kluczZapisu(nr, dane);
+        } else if (!u.zablokowana) {
+            status = statusOdrzucony;
+        }
         p = {status};
     } else {
         p = daneOdczytu(nr, dane);

@@ -4,14 +4,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "core/element_systemu.h"
+#include "sim/magazyn_blokow.h"
 
 namespace sim {
-
-class MagazynBlokow;
 
 constexpr int maksWpisowPamieci = 10000;
 
@@ -39,6 +39,7 @@ struct Odpowiedz {
     std::chrono::milliseconds opoznienie{0}; // held back this much beyond the line time
     bool znikniecie = false;                 // the port vanishes once this reply is out
     bool blokowa = false;                    // the request read or wrote a configuration block
+    std::optional<KluczBloku> zapisany;      // a write stored: the record it replaced
 };
 
 class ObslugaZadan {

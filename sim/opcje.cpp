@@ -8,7 +8,7 @@ const char* const opisUzycia =
     "usage: merak-panel-sim [--model 7800|7400|7600|7200] [--firmware X.Y] [--events N]\n"
     "         [--alarms N] [--from FILE.ctr] [--locked] [--pace] [--speed 9600|19200]\n"
     "         [--drop N] [--bad-crc N] [--bad-type N] [--delay MS] [--vanish-after N]\n"
-    "         [--new-events N [--every MS]] [--verbose] [--help]\n"
+    "         [--new-events N [--every MS]] [--log-writes FILE] [--verbose] [--help]\n"
     "Opens a pseudo-terminal, prints its port name on the first line and answers the panel\n"
     "protocol on it until SIGINT or SIGTERM.\n"
     "  --model         panel model (default 7800)\n"
@@ -27,6 +27,9 @@ const char* const opisUzycia =
     "                  1000), each the newest entry (a full memory drops its oldest); each is\n"
     "                  announced on stdout as \"new event, COUNT stored\"; SIGUSR1 records all\n"
     "                  those still to come at once\n"
+    "  --log-writes FILE  one line per block stored by a write, flushed at once: the write's\n"
+    "                  function number, then the read request that names the record (its\n"
+    "                  function number and payload), in hexadecimal: \"74 A4 00 00 05\"\n"
     "  --verbose       one line per request on stderr\n";
 
 int typModelu(const std::string& model) {
@@ -75,7 +78,7 @@ std::optional<std::string> czytajOpcje(const std::vector<std::string>& a, OpcjeS
                                 n == "--alarms" || n == "--from" || n == "--speed" ||
                                 n == "--drop" || n == "--bad-crc" || n == "--bad-type" ||
                                 n == "--delay" || n == "--vanish-after" || n == "--new-events" ||
-                                n == "--every";
+                                n == "--every" || n == "--log-writes";
         if (!zWartoscia) return "unknown option " + n;
         if (i + 1 >= a.size()) return n + " needs a value";
         const std::string& v = a[++i];
@@ -106,6 +109,9 @@ std::optional<std::string> czytajOpcje(const std::vector<std::string>& a, OpcjeS
         } else if (n == "--from") {
             if (v.empty()) return "--from needs a file name";
             o.plik = v;
+        } else if (n == "--log-writes") {
+            if (v.empty()) return "--log-writes needs a file name";
+            o.dziennikZapisow = v;
         } else if (n == "--speed") {
             if (v != "9600" && v != "19200")
                 return "--speed takes 9600 or 19200, not \"" + v + "\"";

@@ -19,6 +19,7 @@ struct OpcjeSymulatora {
     int noweZdarzenia = 0; // recorded while running
     std::chrono::milliseconds okresNowych{1000};
     bool gadatliwy = false;
+    std::string dziennikZapisow; // file of the blocks written, one line each; empty: none
     bool pomoc = false;
 };
 

@@ -4,8 +4,10 @@
 #include "comm/przygotowanie_transmisji.h"
 #include "comm/stan_transmisji.h"
 #include "comm/transmisja.h"
+#include "comm/zapis_zmian.h"
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "core/migawka_panelu.h"
 #include "core/modele.h"
 #include "core/zmiana_centrali.h"
 #include "lang/formatowanie.h"
@@ -24,10 +26,13 @@
 #include "ui/trans_koniec_form.h"
 #include "ui/transmisja_form.h"
 #include "ui/uslugi_dialogow.h"
+#include "ui/wybor_zakresu_zapisu.h"
 #include "ui/wydruk_pamieci_form.h"
 #include "ui/wysl_konf_form.h"
 
+#include <QFile>
 #include <QTimer>
+#include <memory>
 
 PoleceniaTransmisji::PoleceniaTransmisji(TMainForm& o, OtoczenieOkien& ot)
     : okno(o), otoczenie(ot) {}
@@ -74,14 +79,18 @@ bool PoleceniaTransmisji::pokazTransmisje(int tytul, QString& opis) {
     return transmisjaForm.czyZakonczona();
 }
 
-void PoleceniaTransmisji::przeslij(int tytul) {
+bool PoleceniaTransmisji::przeslij(int tytul) {
     const int typ = transmisja->podajTypTransmisji();
     QString opis;
     const bool zakonczona = pokazTransmisje(tytul, opis);
     // Even a read that stopped part way has replaced part of the configuration.
     if (typ == typTransmisji::Odczyt) biezacaCentrala->ustalZmiany(1);
     wrocDoTestu();
+    zakonczTransfer(typ, zakonczona, opis);
+    return zakonczona;
+}
 
+void PoleceniaTransmisji::zakonczTransfer(int typ, bool zakonczona, const QString& opis) {
     TTransKoniecForm koniec(&okno);
     koniec.ustalTyp(typ);
     if (!zakonczona) koniec.ustalNiedokonczona(opis);
@@ -117,7 +126,12 @@ void PoleceniaTransmisji::odczytaj() {
         if (czyInnyModelPanelu(*c)) return;
     }
     przygotujOdczyt(*c, *transmisja);
-    przeslij(2001);
+    // A whole read: the configuration is what the panel holds (for the file it is saved to).
+    if (przeslij(2001) && !plikMigawki().empty()) zapiszMigawke(plikMigawki());
+}
+
+std::string PoleceniaTransmisji::plikMigawki() const {
+    return QFile::encodeName(okno.podajPlikKonfiguracji()).toStdString();
 }
 
 void PoleceniaTransmisji::porownajZCentrala() {
@@ -178,11 +192,38 @@ void PoleceniaTransmisji::zapisz() {
     }
     const std::vector<Uwaga> uwagi = sprawdzKonfiguracje(c);
     TWyslKonfForm wysylanie(uwagi, &okno);
+    // When it is known what the panel holds for this file, only the changes may go.
+    const std::string plik = plikMigawki();
+    std::unique_ptr<Centrala> odniesienie = plik.empty() ? nullptr : wczytajMigawke(plik);
+    std::unique_ptr<ZapisZmian> zmiany;
+    TWyborZakresuZapisu* zakres = nullptr;
+    if (odniesienie) {
+        zmiany = std::make_unique<ZapisZmian>(*odniesienie, c);
+        const PlanZmian& p = zmiany->podajPlan();
+        const int predkosc = QString::fromStdString(portRS->podajPredkosc()).toInt();
+        zakres = new TWyborZakresuZapisu({p.liczbaObiektowCalosci(), p.liczbaBlokowCalosci(),
+                                          czasNaLinii(p.ruchCalosci(), predkosc)},
+                                         {static_cast<int>(p.podajZmienione().size()),
+                                          p.liczbaBlokow(), zmiany->podajCzas(predkosc)},
+                                         &wysylanie);
+        wysylanie.dodajWyborZakresu(zakres);
+    }
     const bool tak =
         dialogi.wykonaj(wysylanie) == QDialog::Accepted && potwierdzZapisZBledami(uwagi);
     c.ustalZmiany(1);
+    if (tak && zakres != nullptr && zakres->czyTylkoZmiany()) {
+        zapiszZmiany(*zmiany);
+        return;
+    }
     if (!tak || !przygotujZapis(c, *transmisja, wysylanie.podajWybor())) return;
-    przeslij(2002);
+    const bool calosc = przeslij(2002) && czyWszystkieRodzaje(wysylanie.podajWybor());
+    // Only a whole write that ended leaves the panel holding the configuration; any other may
+    // leave a mixture.
+    if (plik.empty()) return;
+    if (calosc)
+        zapiszMigawke(plik);
+    else
+        usunMigawke(plik);
 }
 
 void PoleceniaTransmisji::odczytajPamiec(std::uint8_t rodzaj) {

@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/miejsca_archiwum.h"
 
 struct Uwaga;
 class OtoczenieOkien;
+class ZapisZmian;
 class TMainForm;
 class TTransmisjaForm;
 
@@ -43,11 +45,21 @@ public:
 
 private:
     // The transmission window for the transfer set up in the engine, then the end window; after
-    // a read the configuration counts as changed before the end window's save may run.
-    void przeslij(int tytul);
-    // The transmission window for the transfer set up in the engine; true when it reached its
-    // end, else `opis` says how far it got.
+    // a read the configuration counts as changed before the end window's save may run. True when
+    // the transfer reached its end.
+    bool przeslij(int tytul);
+    // The transmission window alone; true when the run reached its end, else `opis` says how far
+    // it got.
     bool pokazTransmisje(int tytul, QString& opis);
+    // The end window of a transfer of type `typ`, what follows it, and the application's close
+    // when it was asked for during the transfer.
+    void zakonczTransfer(int typ, bool zakonczona, const QString& opis);
+    // Only the changes, as the write window chose (ui/zapis_zmian_okna.cpp): the panel checked,
+    // the changes written, the write checked, each run in the transmission window, then the end
+    // window.
+    void zapiszZmiany(ZapisZmian& zmiany);
+    // The configuration's file, by which what the panel holds is kept; empty when there is none.
+    std::string plikMigawki() const;
     // After the write window: a configuration with errors is written only when the user says so
     // once more.
     bool potwierdzZapisZBledami(const std::vector<Uwaga>& uwagi);

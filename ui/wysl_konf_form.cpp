@@ -163,6 +163,10 @@ void TWyslKonfForm::uzgodnijWszystkie() {
     WszystkieCheckBox->setChecked(wszystkie);
 }
 
+void TWyslKonfForm::dodajWyborZakresu(QWidget* wybor) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(2, wybor);
+}
+
 WyborRodzajow TWyslKonfForm::podajWybor() const {
     WyborRodzajow w;
     for (const Rodzaj& r : rodzaje) w.*(r.wybor) = r.pole->isChecked();

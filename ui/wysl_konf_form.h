@@ -28,6 +28,8 @@ public:
     bool czyDlugaForma() const { return dluga; }
 
     void przetlumacz();
+    // The choice of what to send (ui/wybor_zakresu_zapisu.h), shown under the question.
+    void dodajWyborZakresu(QWidget* wybor);
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;

@@ -14,6 +14,7 @@
 #include "app/cli/polecenia_centrali.h"
 #include "app/cli/wspolne.h"
 #include "app/cli/zakresy.h"
+#include "app/cli/zmiany.h"
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "core/globalne.h"
@@ -73,6 +74,9 @@ const char* const pomoc =
     "                              listed with its row and column, and then nothing is written\n"
     "                              (exit 1)\n"
     "  layout --model MODEL        where each kind starts in the element table of a model\n"
+    "  plan FILE --since REF.ctr [--check N]\n"
+    "                              the objects a write with --since would send, with their\n"
+    "                              blocks and the expected time\n"
     "\n"
     "panel commands (the panel is looked for on PORT, e.g. ttyUSB0 or pts/3, or on every\n"
     "listed port with --port auto; at --speed 9600|19200, else at both in turn):\n"
@@ -80,6 +84,13 @@ const char* const pomoc =
     "  write --port PORT FILE [--kinds K1,K2,...]\n"
     "                              write the configuration (or the kinds named); refused when\n"
     "                              the panel is another model than the file's\n"
+    "  write --port PORT FILE --since REF.ctr [--check N]\n"
+    "                              write only the objects whose blocks differ from REF's (what\n"
+    "                              the panel holds), saying how many and the expected time\n"
+    "                              first; N objects of REF (default 16, among them the first\n"
+    "                              and last source of the assignment stack) are read back before,\n"
+    "                              and nothing is written unless they match; every block written\n"
+    "                              is read back after; exit 0 only when it matches\n"
     "  events --port PORT [--alarms] [--first N --last M] [-o OUT.txt] [--xml OUT.xml]\n"
     "                              read the event memory (events counted from the newest, 1 =\n"
     "                              newest) or the alarm memory and write the listing (to\n"
@@ -347,9 +358,9 @@ int diff(OtoczenieTerminala& o, const Argumenty& a) {
 
 // Options that take a value, and the commands.
 const std::vector<std::string> opcjeZWartoscia = {
-    "--lang", "--model", "-o",      "--kinds", "--format",  "--what",
-    "--port", "--speed", "--first", "--last",  "--xml",     "--archive",
-    "--from", "--to",    "--text",  "--csv",   "--devices", "--zones"};
+    "--lang",  "--model", "-o",        "--kinds", "--format",  "--what", "--port",
+    "--speed", "--first", "--last",    "--xml",   "--archive", "--from", "--to",
+    "--text",  "--csv",   "--devices", "--zones", "--since",   "--check"};
 
 // The options given, in order, so that each can be checked against the command.
 bool parsuj(int argc, char** argv, Argumenty& a, std::vector<std::string>& podane,
@@ -406,7 +417,8 @@ const std::map<std::string, OpisPolecenia> polecenia = {
     {"import", {importuj, {"--devices", "--zones", "-o"}}},
     {"diff", {diff, {"-o", "--port", "--speed"}}},
     {"read", {odczyt, {"--port", "--speed", "-o"}}},
-    {"write", {zapis, {"--port", "--speed", "--kinds"}}},
+    {"write", {zapis, {"--port", "--speed", "--kinds", "--since", "--check"}}},
+    {"plan", {plan, {"--since", "--check"}}},
     {"events",
      {zdarzenia,
       {"--port", "--speed", "--alarms", "--first", "--last", "-o", "--xml", "--archive"}}},

@@ -8,14 +8,17 @@
 #include <unistd.h>
 
 #include "app/cli/historia.h"
+#include "app/cli/zmiany.h"
 #include "comm/laczenie.h"
 #include "comm/port_rs.h"
 #include "comm/przygotowanie_transmisji.h"
 #include "comm/sesja_centrali.h"
 #include "comm/transmisja.h"
+#include "comm/zapis_zmian.h"
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "core/globalne.h"
+#include "core/migawka_panelu.h"
 #include "core/zmiana_centrali.h"
 #include "lang/kodowanie.h"
 #include "lang/language.h"
@@ -53,13 +56,11 @@ std::string opisBleduPrzesylania(int e) {
     case 5:
     case 6: {
         std::string s = tekstUtf8(11002);
-        const Centrala* c = biezacaCentrala;
-        const int i = transmisja->podajElement();
-        if (transmisja->podajTypTransmisji() != 4 && c != nullptr && i >= 0 &&
-            i < c->liczbaElementowSystemu && c->tablicaElementow[i] != nullptr)
-            s += " " + naUtf8(c->tablicaElementow[i]->podajNazwe(), jezyk->podajStroneKodowa());
-        else if (transmisja->podajTypTransmisji() == 4)
-            s += " " + std::to_string(i);
+        // The block the run stopped at, whether it walked the table or a list of blocks.
+        if (transmisja->podajTypTransmisji() == 4)
+            s += " " + std::to_string(transmisja->podajElement());
+        else if (const std::string n = transmisja->podajNazweElementu(); !n.empty())
+            s += " " + naUtf8(n, jezyk->podajStroneKodowa());
         return s;
     }
     case 7:
@@ -141,6 +142,106 @@ int przeslij(SesjaCentrali& s, const char* co) {
     const int e = s.przeslij([&p](int procent) { p(procent); });
     s.wrocDoTestu();
     return e != 0 ? bladKomunikacji(opisBleduPrzesylania(e)) : wynikGotowe;
+}
+
+// After a whole write or read: the current configuration is what the panel holds for the file,
+// the reference of a later write of only the changes.
+void zachowajMigawke(const std::string& plik) {
+    // A device (-o /dev/stdout) holds no configuration to come back to.
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(plik, e)) return;
+    std::string powod;
+    if (!zapiszMigawke(plik, &powod))
+        OtoczenieTerminala::wypisz("what the panel holds could not be kept for later writes of " +
+                                   plik + " with --since: " + powod);
+}
+
+// The connected panel is of the file's model; otherwise its message and false (nothing written).
+bool tenSamModel(SesjaCentrali& s, const std::string& pliki) {
+    const Centrala& c = *biezacaCentrala;
+    if (c.podajTypWykryty() == c.podajTypCentrali()) return true;
+    s.rozlacz();
+    OtoczenieTerminala::wypisz(tekstUtf8(385) + " (" + pliki + ": " + nazwaModelu(c) +
+                               ", panel type " + std::to_string(c.podajTypWykryty()) +
+                               "); nothing was written");
+    return false;
+}
+
+int stosZaDuzy(SesjaCentrali& s) {
+    s.rozlacz();
+    OtoczenieTerminala::wypisz(naUtf8(tekst(390), jezyk->podajStroneKodowa()));
+    return wynikBledneDane;
+}
+
+// write FILE --since REF [--check N]: only the objects whose blocks differ from REF's, once a
+// sample read back shows the panel holds REF; every block written is read back.
+int zapisZmian(OtoczenieTerminala& o, const Argumenty& a) {
+    int probek = 0;
+    if (const int w = liczbaProbek(a, probek); w != wynikGotowe) return w;
+    if (a.opcje.count("--kinds")) return uzycie("write takes --kinds or --since, not both");
+    o.cichy = true;
+    std::unique_ptr<Centrala> r;
+    if (const int w = wczytajZmiany(o, a, r); w != wynikGotowe) return w;
+    Centrala& c = *biezacaCentrala;
+    const std::string& plik = a.pliki[0];
+    const std::string& ref = a.opcje.at("--since");
+    const auto nicDoWyslania = [&] {
+        std::printf("nothing to send: %s holds what %s holds\n", plik.c_str(), ref.c_str());
+        return wynikGotowe;
+    };
+    if (ZapisZmian(*r, c, probek).podajPlan().czyPusty()) return nicDoWyslania();
+    if (czySaBledy(sprawdzKonfiguracje(c), false))
+        OtoczenieTerminala::wypisz("the configuration has findings marked error (see lint)");
+
+    SesjaCentrali s(*transmisja, *portRS);
+    if (const int w = polacz(s, a); w != wynikGotowe) return w;
+    if (!tenSamModel(s, plik + " and " + ref)) return wynikBledneDane;
+    // Planned again for the panel found: its firmware decides which kinds travel.
+    ZapisZmian z(*r, c, probek);
+    if (z.podajPlan().czyPusty()) {
+        s.rozlacz();
+        return nicDoWyslania();
+    }
+    if (czyStosZaDuzy(c)) return stosZaDuzy(s);
+    const std::string predkosc = portRS->podajPredkosc();
+    OtoczenieTerminala::wypisz("writing " + ileZmian(z) + " of " + plik + "; expected " +
+                               czasTekstem(z.podajCzas(std::stoi(predkosc))) + " at " + predkosc +
+                               " bit/s with the check of " +
+                               std::to_string(z.podajProbke().size()) +
+                               " objects read back first and every block read back after");
+    const auto utf8 = [](const std::string& t) { return naUtf8(t, jezyk->podajStroneKodowa()); };
+
+    z.przygotujSprawdzenie(*transmisja);
+    if (const int w = przeslij(s, "checking"); w != wynikGotowe) {
+        s.rozlacz();
+        return w;
+    }
+    if (const auto inny = z.porownajProbke(transmisja->podajListeBlokow())) {
+        s.rozlacz();
+        OtoczenieTerminala::wypisz("the panel does not hold " + ref + ": " + utf8(*inny) +
+                                   " differs; nothing was written; a whole write is needed");
+        return wynikBledneDane;
+    }
+    if (!z.przygotujZapis(*transmisja)) return stosZaDuzy(s);
+    // From here the panel may hold part of the changes: what it held for the file is not known
+    // any more until the read-back matches.
+    usunMigawke(plik);
+    if (const int w = przeslij(s, "writing"); w != wynikGotowe) {
+        s.rozlacz();
+        return w;
+    }
+    z.przygotujOdczytZwrotny(*transmisja);
+    const int w = przeslij(s, "verifying");
+    s.rozlacz();
+    if (w != wynikGotowe) return w;
+    if (const auto inny = z.porownajOdczytZwrotny(transmisja->podajListeBlokow())) {
+        OtoczenieTerminala::wypisz("read back from the panel, " + utf8(*inny) +
+                                   " differs from what was written");
+        return wynikBledneDane;
+    }
+    std::printf("written and read back: %s\n", ileZmian(z).c_str());
+    zachowajMigawke(plik);
+    return wynikGotowe;
 }
 
 bool wyborRodzajowZapisu(const Argumenty& a, WyborRodzajow& w) {
@@ -238,12 +339,17 @@ int odczyt(OtoczenieTerminala& o, const Argumenty& a) {
     biezacaCentrala->ustalZmiany(1);
     const std::string& cel = a.opcje.at("-o");
     std::string powod, powodZapasu;
-    if (zapiszBiezaca(cel, powod)) return wynikGotowe;
+    if (zapiszBiezaca(cel, powod)) {
+        zachowajMigawke(cel);
+        return wynikGotowe;
+    }
     // What was read is not thrown away with the file that failed.
     const std::string zapas = plikZapasowy(powodZapasu);
-    if (!zapas.empty() && zapiszBiezaca(zapas, powodZapasu))
+    if (!zapas.empty() && zapiszBiezaca(zapas, powodZapasu)) {
+        zachowajMigawke(zapas);
         return bladZapisu(cel,
                           powod + "; the configuration read from the panel was saved as " + zapas);
+    }
     return bladZapisu(cel, powod + "; nor could the configuration read be kept in the temporary " +
                                "folder: " + powodZapasu);
 }
@@ -251,6 +357,8 @@ int odczyt(OtoczenieTerminala& o, const Argumenty& a) {
 int zapis(OtoczenieTerminala& o, const Argumenty& a) {
     if (a.pliki.size() != 1) return uzycie("write needs --port NAME and one FILE");
     if (const int w = sprawdzArgumentyCentrali(a); w != wynikGotowe) return w;
+    if (a.opcje.count("--since")) return zapisZmian(o, a);
+    if (a.opcje.count("--check")) return uzycie("write takes --check with --since");
     WyborRodzajow wybor;
     if (!wyborRodzajowZapisu(a, wybor)) return wynikUzycie;
     o.cichy = true;
@@ -266,20 +374,16 @@ int zapis(OtoczenieTerminala& o, const Argumenty& a) {
 
     SesjaCentrali s(*transmisja, *portRS);
     if (const int w = polacz(s, a); w != wynikGotowe) return w;
-    if (c.podajTypWykryty() != c.podajTypCentrali()) {
-        s.rozlacz();
-        OtoczenieTerminala::wypisz(tekstUtf8(385) + " (" + a.pliki[0] + ": " + nazwaModelu(c) +
-                                   ", panel type " + std::to_string(c.podajTypWykryty()) +
-                                   "); nothing was written");
-        return wynikBledneDane;
-    }
-    if (!przygotujZapis(c, *transmisja, wybor)) {
-        s.rozlacz();
-        OtoczenieTerminala::wypisz(naUtf8(tekst(390), jezyk->podajStroneKodowa()));
-        return wynikBledneDane;
-    }
+    if (!tenSamModel(s, a.pliki[0])) return wynikBledneDane;
+    if (!przygotujZapis(c, *transmisja, wybor)) return stosZaDuzy(s);
     const int w = przeslij(s, "writing");
     s.rozlacz();
+    // Only a whole write that ended leaves the panel holding the file; after any other it may
+    // hold a mixture.
+    if (w == wynikGotowe && czyWszystkieRodzaje(wybor))
+        zachowajMigawke(a.pliki[0]);
+    else
+        usunMigawke(a.pliki[0]);
     return w;
 }
 

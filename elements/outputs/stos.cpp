@@ -337,13 +337,18 @@ bool Stos::przejdzDalej() {
 }
 
 void Stos::ustalOpis() {
-    const int i = odcinekKodu(kursor.kod);
-    if (i < 0) return;
-    opis = nazwa + ": " + tekst(odcinki(*biezacaCentrala)[i].tekstEtykiety) +
-           std::to_string(kursor.numer);
-    if (kursor.kod == kodBqa) opis += "; BQA " + std::to_string(kursor.indeks);
-    if (kursor.kod == kodBtz) opis += "; BTKV " + std::to_string(kursor.indeks);
-    if (kursor.kod == kodXrm) opis += "; Nr " + std::to_string(kursor.podnumer);
+    if (odcinekKodu(kursor.kod) >= 0) opis = opisKlucza(kursor);
+}
+
+std::string Stos::opisKlucza(const Klucz& k) const {
+    const int i = odcinekKodu(k.kod);
+    if (i < 0 || biezacaCentrala == nullptr) return nazwa;
+    std::string o =
+        nazwa + ": " + tekst(odcinki(*biezacaCentrala)[i].tekstEtykiety) + std::to_string(k.numer);
+    if (k.kod == kodBqa) o += "; BQA " + std::to_string(k.indeks);
+    if (k.kod == kodBtz) o += "; BTKV " + std::to_string(k.indeks);
+    if (k.kod == kodXrm) o += "; Nr " + std::to_string(k.podnumer);
+    return o;
 }
 
 int Stos::limitPaneli(int t, int v) {

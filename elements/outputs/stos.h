@@ -85,6 +85,9 @@ public:
     int podajNajkrotszyBlok() const override { return dlugoscNaglowka; }
 
     const Klucz& podajKursor() const { return kursor; }
+    // The source a key names, as the stack's name shows it while the key travels ("Stos
+    // przypisań: PK nr 2").
+    std::string opisKlucza(const Klucz& k) const;
     int podajPrzesuniecie() const { return kursorPrzesuniecie; }
     bool podajCzyDalej() const { return czyDalej; }
 

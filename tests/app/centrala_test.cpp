@@ -36,8 +36,15 @@ struct Model {
 
 class PolecenieCentrali : public ::testing::Test {
 protected:
-    PolecenieCentrali() { katalog = nowyKatalogTestu("panelcfg-panel"); }
-    ~PolecenieCentrali() override { fs::remove_all(katalog); }
+    PolecenieCentrali() {
+        katalog = nowyKatalogTestu("panelcfg-panel");
+        // Whole writes and reads keep what the panel holds in the state folder: the test's own.
+        ::setenv("XDG_STATE_HOME", p("stan").c_str(), 1);
+    }
+    ~PolecenieCentrali() override {
+        ::unsetenv("XDG_STATE_HOME");
+        fs::remove_all(katalog);
+    }
     std::string p(const std::string& nazwa) const { return (katalog / nazwa).string(); }
 
     // A populated configuration of the type, with one source of several stack blocks, saved,

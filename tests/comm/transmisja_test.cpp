@@ -351,6 +351,72 @@ TEST_F(TransmisjaZPanelem, ReadFillsTheZonesAndAsksForNothingPastTheRange) {
     EXPECT_EQ(t.sprawdzLicznikiBledow(), kodBledu::brak);
 }
 
+// A list run goes through the listed blocks, not the table: each block once, in order, each
+// counted in the progress; a read keeps what came back and leaves the configuration as it was.
+TEST_F(TransmisjaZPanelem, AListWriteSendsTheListedBlocksInOrderAndEnds) {
+    const std::vector<BlokListy> lista = {
+        {0x74, {0x00, 0x05, 0x41}, 0, "Strefa 5", std::nullopt},
+        {0x8D, {0x81, 0x00, 0x00, 0x03, 0x00}, 0, "Stos: PK nr 3", std::nullopt},
+        {0x73, {0x01, 0x02}, 0, "Element 1.2", std::nullopt},
+    };
+    panel.uruchom(
+        [](const Bajty8&, int) -> std::optional<Bajty8> { return ramki::zapisStrefyPrzyjety; });
+    t.ustalTypTransmisji(typTransmisji::Zapis);
+    t.ustalListeBlokow(lista);
+    EXPECT_EQ(t.podajNazweElementu(), "Strefa 5");
+    wyslijTerazTikiem();
+    ASSERT_TRUE(czekajAz([&] { return t.czyKoniec(); }));
+    std::this_thread::sleep_for(100ms);
+
+    const std::vector<Bajty8> z = panel.zadania();
+    ASSERT_EQ(z.size(), lista.size());
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        EXPECT_EQ(z[i][ramka::offNrFunkcji], lista[i].nrFunkcji) << i;
+        EXPECT_EQ(daneZadania(z[i]), lista[i].dane) << i;
+    }
+    EXPECT_EQ(t.podajPostep(), 100);
+    EXPECT_EQ(t.podajNazweElementu(), "Element 1.2");
+    // An empty list has nothing to wait for.
+    t.ustalTypTransmisji(typTransmisji::Zapis);
+    t.ustalListeBlokow({});
+    EXPECT_TRUE(t.czyKoniec());
+    // The next whole run walks the table again.
+    t.ustalTypTransmisji(typTransmisji::Zapis);
+    t.ustalBlokDanych(s.c().poczStrefy, s.c().poczStrefy + 1);
+    EXPECT_EQ(t.podajNazweElementu(), strefa(0).podajNazwe());
+}
+
+TEST_F(TransmisjaZPanelem, AListReadKeepsEachReplyAndChangesNoObject) {
+    strefa(0).ustalKomunikat("Na panelu");
+    strefa(0).zapiszBlok(bloki[0]);
+    strefa(0).ustalKomunikat("W programie");
+    Bajty8 przed;
+    strefa(0).zapiszBlok(przed);
+    panel.uruchom([&](const Bajty8& z, int nr) -> std::optional<Bajty8> {
+        if (nr == 1) return std::nullopt; // lost once: asked again
+        return odpowiedzPanelu(flagiTypu4, z[ramka::offNrFunkcji], bloki[0]);
+    });
+    Bajty zapytanie;
+    strefa(0).ustalZapytanie(zapytanie, 0);
+    std::vector<BlokListy> lista(2, BlokListy{0xA4, zapytanie, bloki[0].size(), "Strefa 1", {}});
+    t.ustalTypTransmisji(typTransmisji::Odczyt);
+    t.ustalListeBlokow(lista);
+    wyslijTerazTikiem();
+    ASSERT_TRUE(czekajAz([&] { return t.podajLicznikBrakuOdpowiedzi(0) == 1; }));
+    wyslijTerazTikiem();
+    ASSERT_TRUE(czekajAz([&] { return t.czyKoniec(); }));
+    std::this_thread::sleep_for(100ms);
+
+    EXPECT_EQ(panel.liczbaZadan(), 3u) << "nothing asked past the list";
+    const std::vector<BlokListy> wynik = t.podajListeBlokow();
+    ASSERT_EQ(wynik.size(), 2u);
+    for (const BlokListy& b : wynik) EXPECT_EQ(b.odczytane, std::optional<Bajty>(bloki[0]));
+    Bajty8 po;
+    strefa(0).zapiszBlok(po);
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(t.sprawdzLicznikiBledow(), kodBledu::brak);
+}
+
 TEST_F(TransmisjaZPanelem, ALostReplyIsSentAgainAfterTwoTicksOnceCounted) {
     const int pocz = s.c().poczStrefy;
     panel.uruchom([](const Bajty8&, int nr) -> std::optional<Bajty8> {

@@ -20,6 +20,7 @@
 #include "core/plik_konfiguracji.h"
 #include "elements/lines/strefa.h"
 #include "platform/lista_portow.h"
+#include "platform/pliki.h"
 #include "wspolne/katalog_testu.h"
 #include "wspolne/konfiguracja_pelna.h"
 #include "wspolne/otoczenie_testowe.h"
@@ -145,6 +146,34 @@ TEST(Symulator, WczytujeKonfiguracjeZPliku) {
         ::kill(s.pid, SIGINT);
         EXPECT_EQ(s.czekajNaKoniec(), 0);
     }
+    std::filesystem::remove_all(katalog);
+}
+
+TEST(Symulator, DziennikZapisowJedenWierszNaZapisanyBlok) {
+    const auto katalog = nowyKatalogTestu("sim");
+    const std::string dziennik = (katalog / "zapisy.txt").string();
+    {
+        Symulator s({"--log-writes", dziennik});
+        const std::string nazwa = s.pierwszaLinia();
+        ASSERT_FALSE(nazwa.empty());
+        Klient k(nazwa);
+        // A zone, a stack page (its key and offset name it), a block naming no record, a read.
+        EXPECT_TRUE(sprawdzRamke(k.zapytaj(0x74, {0x00, 0x05, 'A', 0})).czyPrzyjeta());
+        EXPECT_TRUE(sprawdzRamke(k.zapytaj(0x8D, {0x81, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0, 0x40, 0}))
+                        .czyPrzyjeta());
+        EXPECT_TRUE(sprawdzRamke(k.zapytaj(0x8C, {1})).czyPrzyjeta());
+        EXPECT_TRUE(sprawdzRamke(k.zapytaj(0xA4, {0, 0, 5})).czyPrzyjeta());
+        // Each line is in the file as soon as its block is stored.
+        const auto zapisane = platform::czytajPlik(dziennik);
+        ASSERT_TRUE(zapisane);
+        EXPECT_EQ(std::string(zapisane->begin(), zapisane->end()),
+                  "74 A4 00 00 05\n8D B9 81 00 00 03 00 00 40\n");
+        ::kill(s.pid, SIGINT);
+        EXPECT_EQ(s.czekajNaKoniec(), 0);
+    }
+    Symulator s({"--log-writes", (katalog / "brak" / "zapisy.txt").string()});
+    EXPECT_TRUE(s.pierwszaLinia().empty());
+    EXPECT_EQ(s.czekajNaKoniec(), 2);
     std::filesystem::remove_all(katalog);
 }
 
