@@ -232,193 +232,196 @@ std::unique_ptr<QWidget> kontrola(KontekstOkien& k) {
     c.elementyLinii[static_cast<std::size_t>(c.liczbaAdresow)]->podajTyp().ustalNumer(1);
     c.elementyLinii[static_cast<std::size_t>(2 * c.liczbaAdresow + 1)]->podajTyp().ustalNumer(0);
     okno->sprawdz();
-    // The write window when it is known what the panel holds for the file: the whole configuration
-    // or only the changes.
-    std::unique_ptr<QWidget> wyslKonfZmiany(KontekstOkien&) {
-        using namespace std::chrono_literals;
-        auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
-        okno->dodajWyborZakresu(
-            new TWyborZakresuZapisu({8797, 10112, 463s}, {3, 17, 4200ms}, okno.get()));
-        okno->show();
-        return okno;
-    }
+    return okno;
+}
 
-    std::unique_ptr<QWidget> transmisjaOkno(KontekstOkien & k) {
-        auto okno = std::make_unique<TTransmisjaForm>(k.otoczenie());
-        okno->ustalTytul(2002);
-        okno->show();
-        okno->pokazPostep(40);
-        okno->findChild<QLineEdit*>("PostepEdit")->setText(QStringLiteral("Strefa nr 112"));
-        return okno;
-    }
+// The write window when it is known what the panel holds for the file: the whole configuration
+// or only the changes.
+std::unique_ptr<QWidget> wyslKonfZmiany(KontekstOkien&) {
+    using namespace std::chrono_literals;
+    auto okno = std::make_unique<TWyslKonfForm>(sprawdzKonfiguracje(*biezacaCentrala));
+    okno->dodajWyborZakresu(
+        new TWyborZakresuZapisu({8797, 10112, 463s}, {3, 17, 4200ms}, okno.get()));
+    okno->show();
+    return okno;
+}
 
-    std::unique_ptr<QWidget> koniecNiedokonczony(KontekstOkien&) {
-        auto okno = std::make_unique<TTransKoniecForm>();
-        okno->ustalTyp(2);
-        okno->ustalNiedokonczona(
-            QStringLiteral("Przesłano 40% danych. Ostatni element: Strefa nr 112"));
-        return okno;
-    }
+std::unique_ptr<QWidget> transmisjaOkno(KontekstOkien& k) {
+    auto okno = std::make_unique<TTransmisjaForm>(k.otoczenie());
+    okno->ustalTytul(2002);
+    okno->show();
+    okno->pokazPostep(40);
+    okno->findChild<QLineEdit*>("PostepEdit")->setText(QStringLiteral("Strefa nr 112"));
+    return okno;
+}
 
-    std::unique_ptr<QWidget> ileZdarzen(KontekstOkien&) {
-        auto okno = std::make_unique<TIleZdarzenForm>(PamiecZdarzen::pamiecZdarzenRodzaj);
-        okno->show();
-        // The count as the panel's status reply gives it.
-        pamiecZdarzen->ustalStatusOdebrany(1);
-        okno->tik();
-        return okno;
-    }
+std::unique_ptr<QWidget> koniecNiedokonczony(KontekstOkien&) {
+    auto okno = std::make_unique<TTransKoniecForm>();
+    okno->ustalTyp(2);
+    okno->ustalNiedokonczona(
+        QStringLiteral("Przesłano 40% danych. Ostatni element: Strefa nr 112"));
+    return okno;
+}
 
-    std::unique_ptr<QWidget> wydrukPamieci(KontekstOkien & k) {
-        return std::make_unique<TWydrukPamieciForm>(k.dialogi());
-    }
+std::unique_ptr<QWidget> ileZdarzen(KontekstOkien&) {
+    auto okno = std::make_unique<TIleZdarzenForm>(PamiecZdarzen::pamiecZdarzenRodzaj);
+    okno->show();
+    // The count as the panel's status reply gives it.
+    pamiecZdarzen->ustalStatusOdebrany(1);
+    okno->tik();
+    return okno;
+}
 
-    // A site's history of a few thousand events. The window holds its results, so the archive's
-    // folder may go once it is made.
-    std::unique_ptr<QWidget> historiaZdarzen(KontekstOkien & k) {
-        QTemporaryDir katalog;
-        const std::string sciezka =
-            QFile::encodeName(katalog.filePath("historia.sqlite")).toStdString();
-        wypelnijArchiwum(sciezka, 3000);
-        return std::make_unique<THistoriaZdarzenForm>(k.dialogi(), sciezka);
-    }
+std::unique_ptr<QWidget> wydrukPamieci(KontekstOkien& k) {
+    return std::make_unique<TWydrukPamieciForm>(k.dialogi());
+}
 
-    std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
-        return std::make_unique<TWyborLangForm>(
-            nullptr, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    }
+// A site's history of a few thousand events. The window holds its results, so the archive's
+// folder may go once it is made.
+std::unique_ptr<QWidget> historiaZdarzen(KontekstOkien& k) {
+    QTemporaryDir katalog;
+    const std::string sciezka =
+        QFile::encodeName(katalog.filePath("historia.sqlite")).toStdString();
+    wypelnijArchiwum(sciezka, 3000);
+    return std::make_unique<THistoriaZdarzenForm>(k.dialogi(), sciezka);
+}
 
-    std::unique_ptr<QWidget> elementyLiniowe(KontekstOkien & k) {
-        return std::make_unique<TElementyLinioweForm>(nullptr, k.dialogi());
-    }
+std::unique_ptr<QWidget> wyborJezyka(KontekstOkien&) {
+    return std::make_unique<TWyborLangForm>(
+        nullptr, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
 
-    std::unique_ptr<QWidget> powtNrLogiczny(KontekstOkien&) {
-        auto okno = std::make_unique<TPowtNrLogicznyForm>();
-        okno->ustal(3, "WIO-201", 1, 1);
-        return okno;
-    }
+std::unique_ptr<QWidget> elementyLiniowe(KontekstOkien& k) {
+    return std::make_unique<TElementyLinioweForm>(nullptr, k.dialogi());
+}
 
-    std::unique_ptr<QWidget> strefy(KontekstOkien & k) {
-        return std::make_unique<TStrefyForm>(nullptr, k.dialogi());
-    }
+std::unique_ptr<QWidget> powtNrLogiczny(KontekstOkien&) {
+    auto okno = std::make_unique<TPowtNrLogicznyForm>();
+    okno->ustal(3, "WIO-201", 1, 1);
+    return okno;
+}
 
-    std::unique_ptr<QWidget> komunikat(KontekstOkien&) {
-        auto okno = std::make_unique<TKomunikatForm>();
-        okno->ustalRodzajKomunikatu(TKomunikatForm::komunikatStrefy);
-        okno->ustalNrObiektu(1);
-        okno->ustalStrefe(biezacaCentrala->strefy[0]);
-        okno->wczytaj();
-        return okno;
-    }
+std::unique_ptr<QWidget> strefy(KontekstOkien& k) {
+    return std::make_unique<TStrefyForm>(nullptr, k.dialogi());
+}
 
-    std::unique_ptr<QWidget> listaStref(KontekstOkien & k) {
-        auto okno = std::make_unique<TListaStrefForm>(nullptr, k.dialogi(), *biezacaCentrala->stos);
-        okno->ustalPokazK(true);
-        okno->ustalK(2);
-        okno->ustalZrodlo(Stos::kodPk, 2, 0, 0);
-        okno->wczytaj();
-        return okno;
-    }
+std::unique_ptr<QWidget> komunikat(KontekstOkien&) {
+    auto okno = std::make_unique<TKomunikatForm>();
+    okno->ustalRodzajKomunikatu(TKomunikatForm::komunikatStrefy);
+    okno->ustalNrObiektu(1);
+    okno->ustalStrefe(biezacaCentrala->strefy[0]);
+    okno->wczytaj();
+    return okno;
+}
 
-    std::unique_ptr<QWidget> strefyDodaj(KontekstOkien&) {
-        auto okno = std::make_unique<TStrefyDodajForm>();
-        okno->ustalStrefe(1);
-        return okno;
-    }
+std::unique_ptr<QWidget> listaStref(KontekstOkien& k) {
+    auto okno = std::make_unique<TListaStrefForm>(nullptr, k.dialogi(), *biezacaCentrala->stos);
+    okno->ustalPokazK(true);
+    okno->ustalK(2);
+    okno->ustalZrodlo(Stos::kodPk, 2, 0, 0);
+    okno->wczytaj();
+    return okno;
+}
 
-    // An editor made on another model; the sample's 7800 is current again afterwards (the editor
-    // keeps copies and reads nothing more of the configuration while it is looked at).
-    template <class Okno, int typ>
-    std::unique_ptr<QWidget> naModelu(KontekstOkien & k) {
-        Centrala* glowna = biezacaCentrala;
-        biezacaCentrala = &k.centrala(typ);
-        auto okno = std::make_unique<Okno>(nullptr, k.dialogi());
-        biezacaCentrala = glowna;
-        return okno;
-    }
+std::unique_ptr<QWidget> strefyDodaj(KontekstOkien&) {
+    auto okno = std::make_unique<TStrefyDodajForm>();
+    okno->ustalStrefe(1);
+    return okno;
+}
 
-    template <class Okno>
-    std::unique_ptr<QWidget> edytor(KontekstOkien & k) {
-        return std::make_unique<Okno>(nullptr, k.dialogi());
-    }
+// An editor made on another model; the sample's 7800 is current again afterwards (the editor
+// keeps copies and reads nothing more of the configuration while it is looked at).
+template <class Okno, int typ>
+std::unique_ptr<QWidget> naModelu(KontekstOkien& k) {
+    Centrala* glowna = biezacaCentrala;
+    biezacaCentrala = &k.centrala(typ);
+    auto okno = std::make_unique<Okno>(nullptr, k.dialogi());
+    biezacaCentrala = glowna;
+    return okno;
+}
 
-    // A WIO-input list of signal line 1 with a few more WIO chosen, and a WMI-input list of relay
-    // 2, on their own copies of the stack.
-    template <class Lista>
-    std::unique_ptr<QWidget> listaWejsc(KontekstOkien&, int kod, int numer) {
-        auto stos = std::make_shared<Stos>(*biezacaCentrala->stos);
-        auto okno = std::make_unique<Lista>(nullptr, *stos);
-        okno->ustalZrodlo({kod, numer, 0, 0});
-        okno->wczytaj();
-        okno->ustalWybor(3, 0x02);
-        okno->ustalWybor(5, 0x05);
-        okno->ustalWybor(2, 0x00);
-        // The stack copy lives as long as the window.
-        QObject::connect(okno.get(), &QObject::destroyed, [stos] {});
-        return okno;
-    }
+template <class Okno>
+std::unique_ptr<QWidget> edytor(KontekstOkien& k) {
+    return std::make_unique<Okno>(nullptr, k.dialogi());
+}
 
-    std::unique_ptr<QWidget> listaWio(KontekstOkien & k) {
-        return listaWejsc<TListaWioForm>(k, Stos::kodLs, 1);
-    }
+// A WIO-input list of signal line 1 with a few more WIO chosen, and a WMI-input list of relay
+// 2, on their own copies of the stack.
+template <class Lista>
+std::unique_ptr<QWidget> listaWejsc(KontekstOkien&, int kod, int numer) {
+    auto stos = std::make_shared<Stos>(*biezacaCentrala->stos);
+    auto okno = std::make_unique<Lista>(nullptr, *stos);
+    okno->ustalZrodlo({kod, numer, 0, 0});
+    okno->wczytaj();
+    okno->ustalWybor(3, 0x02);
+    okno->ustalWybor(5, 0x05);
+    okno->ustalWybor(2, 0x00);
+    // The stack copy lives as long as the window.
+    QObject::connect(okno.get(), &QObject::destroyed, [stos] {});
+    return okno;
+}
 
-    std::unique_ptr<QWidget> listaWmi(KontekstOkien & k) {
-        return listaWejsc<TListaWmiForm>(k, Stos::kodPk, 2);
-    }
+std::unique_ptr<QWidget> listaWio(KontekstOkien& k) {
+    return listaWejsc<TListaWioForm>(k, Stos::kodLs, 1);
+}
 
-    // The adding window as "Dodaj" opens it, its details shown; it lives with its list.
-    template <class Lista, class Dodaj>
-    std::unique_ptr<QWidget> dodawanie(KontekstOkien & k) {
-        auto lista = listaWejsc<Lista>(k, Stos::kodWio, 1);
-        auto* okno = new Dodaj(static_cast<Lista&>(*lista));
-        okno->ustaw(3, 0x03);
-        okno->template findChild<QAbstractButton*>("SzczegolyButton")->click();
-        okno->setParent(nullptr, Qt::Dialog);
-        QObject::connect(okno, &QObject::destroyed,
-                         [l = std::shared_ptr<QWidget>(std::move(lista))] {});
-        return std::unique_ptr<QWidget>(okno);
-    }
+std::unique_ptr<QWidget> listaWmi(KontekstOkien& k) {
+    return listaWejsc<TListaWmiForm>(k, Stos::kodPk, 2);
+}
 
-    std::unique_ptr<QWidget> przekaznikiBrx(KontekstOkien & k) {
-        std::vector<BrxPk*> przekazniki(biezacaCentrala->brxPk.begin(),
-                                        biezacaCentrala->brxPk.begin() +
-                                            TBrxPkForm::liczbaPrzekaznikow);
-        return std::make_unique<TBrxPkForm>(nullptr, k.dialogi(), przekazniki);
-    }
+// The adding window as "Dodaj" opens it, its details shown; it lives with its list.
+template <class Lista, class Dodaj>
+std::unique_ptr<QWidget> dodawanie(KontekstOkien& k) {
+    auto lista = listaWejsc<Lista>(k, Stos::kodWio, 1);
+    auto* okno = new Dodaj(static_cast<Lista&>(*lista));
+    okno->ustaw(3, 0x03);
+    okno->template findChild<QAbstractButton*>("SzczegolyButton")->click();
+    okno->setParent(nullptr, Qt::Dialog);
+    QObject::connect(okno, &QObject::destroyed,
+                     [l = std::shared_ptr<QWidget>(std::move(lista))] {});
+    return std::unique_ptr<QWidget>(okno);
+}
 
-    std::unique_ptr<QWidget> linieBrx(KontekstOkien & k) {
-        std::vector<BrxLk*> linie(biezacaCentrala->brxLk.begin(),
-                                  biezacaCentrala->brxLk.begin() + TBrxLkForm::liczbaLinii);
-        return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
-    }
+std::unique_ptr<QWidget> przekaznikiBrx(KontekstOkien& k) {
+    std::vector<BrxPk*> przekazniki(biezacaCentrala->brxPk.begin(),
+                                    biezacaCentrala->brxPk.begin() +
+                                        TBrxPkForm::liczbaPrzekaznikow);
+    return std::make_unique<TBrxPkForm>(nullptr, k.dialogi(), przekazniki);
+}
 
-    // The module and sub-panel part windows edit records their parent window owns; the sample's
-    // live records stand in for those copies, and the windows are only shown, never confirmed.
-    template <class Okno>
-    std::unique_ptr<QWidget> modul(KontekstOkien & k) {
-        Xgn30& j = *biezacaCentrala->xgn30[0];
-        if constexpr (std::is_same_v<Okno, TBkvForm>)
-            return std::make_unique<Okno>(nullptr, k.dialogi(), j);
-        else
-            return std::make_unique<Okno>(nullptr, k.dialogi(), j, 1);
-    }
+std::unique_ptr<QWidget> linieBrx(KontekstOkien& k) {
+    std::vector<BrxLk*> linie(biezacaCentrala->brxLk.begin(),
+                              biezacaCentrala->brxLk.begin() + TBrxLkForm::liczbaLinii);
+    return std::make_unique<TBrxLkForm>(nullptr, k.dialogi(), linie);
+}
 
-    std::unique_ptr<QWidget> wyjsciePk(KontekstOkien & k) {
-        return std::make_unique<TWyjsciePkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
-                                                *biezacaCentrala->stos);
-    }
+// The module and sub-panel part windows edit records their parent window owns; the sample's
+// live records stand in for those copies, and the windows are only shown, never confirmed.
+template <class Okno>
+std::unique_ptr<QWidget> modul(KontekstOkien& k) {
+    Xgn30& j = *biezacaCentrala->xgn30[0];
+    if constexpr (std::is_same_v<Okno, TBkvForm>)
+        return std::make_unique<Okno>(nullptr, k.dialogi(), j);
+    else
+        return std::make_unique<Okno>(nullptr, k.dialogi(), j, 1);
+}
 
-    std::unique_ptr<QWidget> bhu(KontekstOkien & k) {
-        biezacaCentrala->xrm[0]->ustalBhu(1);
-        biezacaCentrala->xrm[0]->ustalTypLs(1, 3);
-        biezacaCentrala->xrm[0]->ustalWariantLs(1, 5);
-        return std::make_unique<TBhuForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
-                                          *biezacaCentrala->stos);
-    }
+std::unique_ptr<QWidget> wyjsciePk(KontekstOkien& k) {
+    return std::make_unique<TWyjsciePkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
+                                            *biezacaCentrala->stos);
+}
 
-    std::unique_ptr<QWidget> wejscieLk(KontekstOkien & k) {
-        return std::make_unique<TWejscieLkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0], 1);
-    }
+std::unique_ptr<QWidget> bhu(KontekstOkien& k) {
+    biezacaCentrala->xrm[0]->ustalBhu(1);
+    biezacaCentrala->xrm[0]->ustalTypLs(1, 3);
+    biezacaCentrala->xrm[0]->ustalWariantLs(1, 5);
+    return std::make_unique<TBhuForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0],
+                                      *biezacaCentrala->stos);
+}
+
+std::unique_ptr<QWidget> wejscieLk(KontekstOkien& k) {
+    return std::make_unique<TWejscieLkForm>(nullptr, k.dialogi(), *biezacaCentrala->xrm[0], 1);
+}
 
 } // namespace
 
