@@ -17,6 +17,7 @@ constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_aplikacji.inc"
 #include "lang/teksty_pulpitu.inc"
 #include "lang/teksty_okien_przegladu.inc"
+#include "lang/teksty_okna_importu.inc"
 };
 // clang-format on
 
