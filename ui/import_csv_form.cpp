@@ -122,6 +122,8 @@ void TImportCsvForm::przetlumacz() {
     urzadzeniaRadio->setText(tekstQ(tUrzadzenia));
     strefyRadio->setText(tekstQ(tStrefy));
     rozpoznanieLabel->setText(tekstQ(rozpoznana ? tRozpoznana : tNierozpoznana));
+    // Said of the table the header names, not of the other one chosen instead.
+    rozpoznanieLabel->setVisible(!rozpoznana || tabela == *rozpoznana);
     zrodloA->setText(tekstQ(tStronaA) + ' ' + opisBiezacej);
     // The file's name stays as the system gives it, whatever the code page holds.
     zrodloB->setText(

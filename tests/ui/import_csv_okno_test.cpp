@@ -270,6 +270,7 @@ TEST_F(ImportOknoTest, TheTableIsToldByItsHeaderAndMayBeChosen) {
         const QString zmiany = tekstDrzewa(okno);
         // Read as a table of devices its columns are refused; as zones again, the same changes.
         okno.findChild<QRadioButton*>("UrzadzeniaRadio")->click();
+        EXPECT_FALSE(okno.findChild<QLabel*>("RozpoznanieLabel")->isVisibleTo(&okno));
         EXPECT_TRUE(okno.findChild<TabelaOdmow*>()->isVisibleTo(&okno));
         EXPECT_GT(okno.findChild<TabelaOdmow*>()->rowCount(), 0);
         EXPECT_FALSE(okno.findChild<QPushButton*>("ZastosujButton")->isVisibleTo(&okno));
