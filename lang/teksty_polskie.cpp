@@ -18,6 +18,7 @@ constexpr TekstWbudowany zrodlo[] = {
 #include "lang/teksty_pulpitu.inc"
 #include "lang/teksty_okien_przegladu.inc"
 #include "lang/teksty_zmian.inc"
+#include "lang/teksty_okna_importu.inc"
 };
 // clang-format on
 

@@ -151,10 +151,66 @@ std::string nazwaTypu(const TypElementu& t) {
     return nazwa;
 }
 
+int stronaKodowa() {
+    return jezyk != nullptr ? jezyk->podajStroneKodowa() : 1250;
+}
+
+// The names every column goes by: the current language's, the program's own Polish and the
+// English library's (read only when a name is not found among the first two), folded.
+class NazwyKolumn {
+public:
+    explicit NazwyKolumn(int strona) : strona(strona) {}
+
+    // The column a header's name (folded) stands for.
+    bool znajdz(const std::u32string& nazwa, int& kolumna) {
+        auto szukaj = [&](const std::array<std::u32string, liczbaKolumn>& nazwy) {
+            for (int k = 0; k < liczbaKolumn; ++k) {
+                if (!nazwy[static_cast<std::size_t>(k)].empty() &&
+                    nazwy[static_cast<std::size_t>(k)] == nazwa) {
+                    kolumna = k;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const std::string& jezykNazw :
+             {std::string(), std::string("polish"), std::string("english")}) {
+            if (szukaj(nazwyJezyka(jezykNazw))) return true;
+        }
+        return false;
+    }
+
+private:
+    // Column names of one language ("" the current one), folded.
+    const std::array<std::u32string, liczbaKolumn>& nazwyJezyka(const std::string& jezykNazw) {
+        auto it = nazwyJezykow.find(jezykNazw);
+        if (it != nazwyJezykow.end()) return it->second;
+        std::array<std::u32string, liczbaKolumn> nazwy;
+        if (jezykNazw.empty()) {
+            for (int k = 0; k < liczbaKolumn; ++k)
+                nazwy[static_cast<std::size_t>(k)] =
+                    zlozone(naUtf8(tekst(tPierwszaKolumna + k), strona));
+        } else {
+            std::array<int, liczbaKolumn> numery;
+            for (int k = 0; k < liczbaKolumn; ++k)
+                numery[static_cast<std::size_t>(k)] = tPierwszaKolumna + k;
+            const auto teksty =
+                tekstyJezykaUtf8(jezyk != nullptr ? jezyk->podajKatalogProgramu() : std::string(),
+                                 jezykNazw, numery);
+            for (const auto& [numer, t] : teksty)
+                nazwy[static_cast<std::size_t>(numer - tPierwszaKolumna)] = zlozone(t);
+        }
+        return nazwyJezykow.emplace(jezykNazw, nazwy).first->second;
+    }
+
+    int strona;
+    std::map<std::string, std::array<std::u32string, liczbaKolumn>> nazwyJezykow;
+};
+
 class Import {
 public:
     Import(Centrala& c, TabelaImportu tabela)
-        : c(c), tabela(tabela), strona(jezyk != nullptr ? jezyk->podajStroneKodowa() : 1250) {}
+        : c(c), tabela(tabela), strona(stronaKodowa()), nazwy(strona) {}
 
     ImportCsv wykonaj(std::string_view csv) {
         const TabelaCsv t = czytajCsv(csv);
@@ -217,48 +273,6 @@ private:
 
     // --- The header --------------------------------------------------------------------------
 
-    // The names every column goes by: the current language's, the program's own Polish and the
-    // English library's (read only when a name is not found among the first two).
-    bool znajdzKolumne(const std::u32string& nazwa, int& kolumna) {
-        auto szukaj = [&](const std::array<std::u32string, liczbaKolumn>& nazwy) {
-            for (int k = 0; k < liczbaKolumn; ++k) {
-                if (!nazwy[static_cast<std::size_t>(k)].empty() &&
-                    nazwy[static_cast<std::size_t>(k)] == nazwa) {
-                    kolumna = k;
-                    return true;
-                }
-            }
-            return false;
-        };
-        for (const std::string& jezykNazw :
-             {std::string(), std::string("polish"), std::string("english")}) {
-            if (szukaj(nazwyKolumn(jezykNazw))) return true;
-        }
-        return false;
-    }
-
-    // Column names of one language ("" the current one), folded.
-    const std::array<std::u32string, liczbaKolumn>& nazwyKolumn(const std::string& jezykNazw) {
-        auto it = nazwyJezykow.find(jezykNazw);
-        if (it != nazwyJezykow.end()) return it->second;
-        std::array<std::u32string, liczbaKolumn> nazwy;
-        if (jezykNazw.empty()) {
-            for (int k = 0; k < liczbaKolumn; ++k)
-                nazwy[static_cast<std::size_t>(k)] =
-                    zlozone(naUtf8(tekst(tPierwszaKolumna + k), strona));
-        } else {
-            std::array<int, liczbaKolumn> numery;
-            for (int k = 0; k < liczbaKolumn; ++k)
-                numery[static_cast<std::size_t>(k)] = tPierwszaKolumna + k;
-            const auto teksty =
-                tekstyJezykaUtf8(jezyk != nullptr ? jezyk->podajKatalogProgramu() : std::string(),
-                                 jezykNazw, numery);
-            for (const auto& [numer, t] : teksty)
-                nazwy[static_cast<std::size_t>(numer - tPierwszaKolumna)] = zlozone(t);
-        }
-        return nazwyJezykow.emplace(jezykNazw, nazwy).first->second;
-    }
-
     bool czytajNaglowek(const std::vector<std::string>& naglowek) {
         const std::size_t bledyPrzed = wynik.odmowy.size();
         pola.fill(-1);
@@ -273,7 +287,7 @@ private:
             const std::u32string nazwa = zlozone(naglowek[p]);
             if (nazwa.empty()) continue; // a column without a name must stay empty
             int k = -1;
-            if (!znajdzKolumne(nazwa, k)) {
+            if (!nazwy.znajdz(nazwa, k)) {
                 odmowa(1, pole,
                        formatujTekst(tNieznanaKolumna, wStronie(przytnij(naglowek[p])).c_str()));
                 continue;
@@ -703,7 +717,7 @@ private:
     std::array<int, liczbaKolumn> pola{}; // field of each column, -1 when absent
     std::vector<int> kolumnyPol;          // column of each field, -1 for a nameless one
     std::vector<std::string> nazwyPol;    // the header's names, in the code page
-    std::map<std::string, std::array<std::u32string, liczbaKolumn>> nazwyJezykow;
+    NazwyKolumn nazwy;
     std::map<int, std::u32string> nazwyTypowKodow;
     std::vector<int> wierszeElementow; // the row of each line element, 0 for none
     std::vector<int> wierszeStref;     // the row of each zone, 0 for none
@@ -717,6 +731,20 @@ private:
 ImportCsv importujCsv(Centrala& c, std::string_view csv, TabelaImportu tabela) {
     CentralaNaCzas naCzas(c);
     return Import(c, tabela).wykonaj(csv);
+}
+
+std::optional<TabelaImportu> rozpoznajTabele(std::string_view csv) {
+    const TabelaCsv t = czytajCsv(csv);
+    if (t.wiersze.empty()) return std::nullopt;
+    NazwyKolumn nazwy(stronaKodowa());
+    bool elementow = false, stref = false;
+    for (const std::string& n : t.wiersze[0]) {
+        int k = -1;
+        if (!znakiUtf8(n) || !nazwy.znajdz(zlozone(n), k)) continue;
+        (czyKolumnaStref(k) ? stref : elementow) = true;
+    }
+    if (elementow == stref) return std::nullopt;
+    return elementow ? TabelaImportu::elementy : TabelaImportu::strefy;
 }
 
 int zastosujImport(Centrala& c, const ImportCsv& import) {

@@ -56,6 +56,10 @@ struct ImportCsv {
 // Reads the table against `c`, which is made the current root meanwhile and is not changed.
 ImportCsv importujCsv(Centrala& c, std::string_view csv, TabelaImportu tabela);
 
+// Which table the header row's known column names belong to; nullopt when it names none of
+// either, or columns of both.
+std::optional<TabelaImportu> rozpoznajTabele(std::string_view csv);
+
 // Copies an accepted import into `c` through the records' setters and marks the configuration
 // changed; the number of objects changed. The table must not be walked by a transfer meanwhile.
 int zastosujImport(Centrala& c, const ImportCsv& import);

@@ -172,6 +172,11 @@ void TMainForm::zbudujMenu() {
             [this] { przeglad->eksportujCsv(true); });
     connect(dodajPozycje(m, "EksportStrefCSV1", 77005), &QAction::triggered, this,
             [this] { przeglad->eksportujCsv(false); });
+    connect(dodajPozycje(m, "ImportCSV1", 79001), &QAction::triggered, this,
+            [this] { przeglad->importujCsv(); });
+    // Nothing may change the table a transfer walks.
+    connect(m, &QMenu::aboutToShow, this,
+            [this] { akcja("ImportCSV1")->setEnabled(!transmisje->czyTransmisja()); });
     m->addSeparator();
     // The recent files, numbered, between the file commands and the exit.
     for (int i = 0; i < OstatniePliki::maksLiczba; ++i) {
@@ -384,6 +389,7 @@ void TMainForm::odswiez() {
     const auto wlacz = [this](bool polaczono) {
         for (const char* nazwa : polecenLacza) akcja(nazwa)->setEnabled(polaczono);
     };
+    akcja("ImportCSV1")->setEnabled(!transmisje->czyTransmisja());
     if (portRS == nullptr || !portRS->czyOtwarty()) {
         wlacz(false);
         ustawPanel(0, tekstQ(101));
@@ -548,11 +554,15 @@ void TMainForm::closeEvent(QCloseEvent* zdarzenie) {
     zdarzenie->accept();
 }
 
+void TMainForm::poZmianieKonfiguracji() {
+    kopia->odswiez();
+    // The findings shown follow what was changed.
+    if (TKontrolaForm* k = przeglad->podajKontrole()) k->sprawdz();
+}
+
 bool TMainForm::event(QEvent* zdarzenie) {
     if (zdarzenie->type() == ZdarzenieZatwierdzenia::typ()) {
-        kopia->odswiez();
-        // The findings shown follow what the editor changed.
-        if (TKontrolaForm* k = przeglad->podajKontrole()) k->sprawdz();
+        poZmianieKonfiguracji();
         zdarzenie->accept();
         return true;
     }

@@ -46,6 +46,10 @@ public:
     // After the model or the language changed: label, menus, captions and the check mark.
     void odswiezPoZmianie();
 
+    // After a command changed records of the configuration in place (an editor's OK, an import):
+    // the recovery copy and the check window follow.
+    void poZmianieKonfiguracji();
+
     void zatrzymajOdswiezanie();
     void wznowOdswiezanie();
 

@@ -8,12 +8,15 @@
 #include "lang/formatowanie.h"
 #include "platform/pliki.h"
 #include "report/csv.h"
+#include "report/import_csv.h"
 #include "ui/domyslne_rozszerzenie.h"
 #include "ui/druga_konfiguracja.h"
+#include "ui/import_csv_form.h"
 #include "ui/kontrola_form.h"
 #include "ui/main_form.h"
 #include "ui/otoczenie_okien.h"
 #include "ui/polecenia_plikow.h"
+#include "ui/polecenia_transmisji.h"
 #include "ui/porownanie_form.h"
 #include "ui/skok_do_obiektu.h"
 #include "ui/teksty_qt.h"
@@ -27,7 +30,8 @@ namespace {
 
 constexpr int tBrakPliku = 100, tInneModele = 52013, tBiezaca = 77007, tBiezacaZPliku = 77008,
               tTytulPorownania = 77015, tTytulUrzadzen = 77030, tTytulStref = 77031,
-              tBladCsv = 78002, tOdrzucony = 78004;
+              tBladCsv = 78002, tOdrzucony = 78004, tTytulImportu = 79002,
+              tWTrakcieTransmisji = 79021;
 constexpr std::size_t dlugoscSygnatury = 9;
 
 QString katalogPoczatkowy() {
@@ -143,4 +147,40 @@ void PoleceniaPrzegladu::eksportujCsv(bool urzadzenia) {
     }
     dialogi.blad(&okno, tekstQ(tBladCsv) + '\n' + QDir::toNativeSeparators(sciezka) + '\n' +
                             QString::fromLocal8Bit(powod.c_str()));
+}
+
+void PoleceniaPrzegladu::importujCsv() {
+    UslugiDialogow& dialogi = otoczenie.podajDialogi();
+    // A transfer walks the table the import would change.
+    const auto wTrakcieTransmisji = [&] {
+        if (!okno.podajPoleceniaTransmisji().czyTransmisja()) return false;
+        dialogi.blad(&okno, tekstQ(tWTrakcieTransmisji));
+        return true;
+    };
+    if (wTrakcieTransmisji()) return;
+    const QString sciezka = dialogi.plikDoOtwarcia(
+        &okno, tekstQ(tTytulImportu), katalogPoczatkowy(), QStringLiteral("(*.csv);;(*)"));
+    if (sciezka.isEmpty()) return;
+    const QString nazwa = QDir::toNativeSeparators(QFileInfo(sciezka).absoluteFilePath());
+    std::string powod;
+    const auto dane = platform::czytajPlik(QFile::encodeName(sciezka).toStdString(),
+                                           platform::maksRozmiarPliku, &powod);
+    if (!dane) {
+        dialogi.blad(&okno,
+                     tekstQ(tBrakPliku) + nazwa + '\n' + QString::fromLocal8Bit(powod.c_str()));
+        return;
+    }
+    zapamietajKatalog(sciezka);
+
+    TImportCsvForm podglad(std::string(dane->begin(), dane->end()), nazwa,
+                           opisBiezacej(okno.podajPlikKonfiguracji()), &okno);
+    if (dialogi.wykonaj(podglad) != QDialog::Accepted ||
+        !podglad.podajPodglad().czyDoZastosowania())
+        return;
+    if (wTrakcieTransmisji()) return;
+    {
+        const WstrzymanieTransmisji wstrzymanie;
+        zastosujImport(*biezacaCentrala, podglad.podajPodglad().import);
+    }
+    okno.poZmianieKonfiguracji();
 }

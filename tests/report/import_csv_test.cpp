@@ -345,6 +345,27 @@ TEST_F(ImportCsvTest, EveryRefusalIsListedInOrderWithTheColumnsName) {
     EXPECT_EQ(naUtf8(opisOdmowy(brak.odmowy[0]), 1250), "Wiersz 1: brak kolumny „Adres”");
 }
 
+TEST_F(ImportCsvTest, TheHeaderRowTellsWhichTableItIs) {
+    przygotuj(merak7800);
+    KatalogTestowy katalog;
+    std::filesystem::copy_file(ENGLISH_LANG_DLL, katalog.sciezka / "English_Lang.dll");
+    s->j.ustalKatalogProgramu(katalog.sciezka.string());
+    const std::optional<TabelaImportu> brak;
+    const struct {
+        std::string csv;
+        std::optional<TabelaImportu> tabela;
+    } przypadki[] = {
+        {csvElementow(c()), E},         {csvStref(c()), S},
+        {naSredniki(csvStref(c())), S}, {"\xEF\xBB\xBFsep=;\nAddress; LINE ;Nonsense\n1;2;3\n", E},
+        {"zone;variant\n", S},          {"Linia,Strefa\r\n", brak}, // columns of both
+        {"A,B,C\r\n1,2,3\r\n", brak},   {"", brak},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.csv.substr(0, 40));
+        EXPECT_EQ(rozpoznajTabele(p.csv), p.tabela);
+    }
+}
+
 TEST(CzytnikCsv, FieldsRecordsAndSeparators) {
     const TabelaCsv t = czytajCsv("a;\"b;\"\"c\"\"\r\nd\";e\r\n\r\nf;\n\"g\"\rh");
     EXPECT_EQ(t.separator, ';');

@@ -48,6 +48,7 @@
 #include "ui/hrn_form.h"
 #include "ui/hva_form.h"
 #include "ui/ile_zdarzen_form.h"
+#include "ui/import_csv_form.h"
 #include "ui/komunikat_form.h"
 #include "ui/konf_rs_form.h"
 #include "ui/kontrola_form.h"
@@ -222,6 +223,26 @@ std::unique_ptr<QWidget> porownanie(KontekstOkien& k) {
         a, QStringLiteral("/home/serwis/obiekty/hala-2024-03.ctr"), *biezacaCentrala,
         PoleceniaPrzegladu::opisBiezacej(QStringLiteral("/home/serwis/obiekty/hala.ctr")));
     return okno;
+}
+
+// A schedule of devices typed in a spreadsheet (semicolons, a byte order mark): a few devices
+// declared anew, moved to other zones and cleared, shown before they are applied.
+std::unique_ptr<QWidget> importCsv(KontekstOkien&) {
+    return std::make_unique<TImportCsvForm>(
+        "\xEF\xBB\xBFLinia;Adres;Kod typu;Strefa lub numer logiczny;Grupa\n"
+        "1;9;2;12;B\n1;10;1;12;\n2;20;2;40;\n3;127;0;;\n",
+        QStringLiteral("/home/serwis/obiekty/hala-urzadzenia.csv"),
+        PoleceniaPrzegladu::opisBiezacej(QStringLiteral("/home/serwis/obiekty/hala.ctr")));
+}
+
+// The same schedule with mistakes: nothing can be applied, each one is listed.
+std::unique_ptr<QWidget> importCsvOdmowy(KontekstOkien&) {
+    return std::make_unique<TImportCsvForm>(
+        "Linia,Adres,Typ,Kod typu,Numer fabryczny,Strefa lub numer logiczny\r\n"
+        "9,1,,2,,12\r\n1,9,KFX-999,,,12\r\n1,10,,1,,2000\r\n1,10,,1,,12\r\n"
+        "2,20,,2,00112233445G,40\r\n",
+        QStringLiteral("/home/serwis/obiekty/hala-urzadzenia.csv"),
+        PoleceniaPrzegladu::opisBiezacej(QStringLiteral("/home/serwis/obiekty/hala.ctr")));
 }
 
 // The check of a 7400 where two WIO share a logical number and a device has none.
@@ -477,6 +498,8 @@ const std::vector<OpisOkna>& katalogOkien() {
         {"TPorownanieForm", porownanie},
         {"TKontrolaForm", kontrola},
         {"TWyslKonfFormZmiany", wyslKonfZmiany},
+        {"TImportCsvForm", importCsv},
+        {"TImportCsvForm-odmowy", importCsvOdmowy},
         {"TTransmisjaForm", transmisjaOkno},
         {"TBrakKomForm", zwykle<TBrakKomForm>},
         {"TBrakDostForm", zwykle<TBrakDostForm>},

@@ -43,9 +43,9 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
     // The recent files, hidden while the list is empty, stand before the exit.
     EXPECT_EQ(pozycje("Plik1"),
               QStringList({"Otwrzzpliku1", "-", "Zapisdopliku2", "ZapiskonfiguracjidoplikuXML1",
-                           "-", "PorownajZPlikiem1", "EksportUrzadzenCSV1", "EksportStrefCSV1", "-",
-                           "OstatniPlik1", "OstatniPlik2", "OstatniPlik3", "OstatniPlik4",
-                           "OstatniPlik5", "-", "Zakoncz1"}));
+                           "-", "PorownajZPlikiem1", "EksportUrzadzenCSV1", "EksportStrefCSV1",
+                           "ImportCSV1", "-", "OstatniPlik1", "OstatniPlik2", "OstatniPlik3",
+                           "OstatniPlik4", "OstatniPlik5", "-", "Zakoncz1"}));
     EXPECT_EQ(pozycje("KonfiguracjaCentrali"), QStringList({"PakietylinioweBLC1",
                                                             "-",
                                                             "PakietyBRX1",
