@@ -71,6 +71,11 @@ TEST_F(OdzyskiwanieTest, DISABLED_ProgramKilledAfterEdits) {
 }
 
 TEST_F(OdzyskiwanieTest, KilledProgramLeavesACopyThatRestoresByteForByte) {
+#if defined(__SANITIZE_THREAD__)
+    // Starting the child forks this multi-threaded process, which ThreadSanitizer does not follow:
+    // it then reports the worker's locked event flags as races. The checked build runs this test.
+    GTEST_SKIP() << "not under ThreadSanitizer: it forks a multi-threaded process";
+#endif
     const std::string oczekiwane = sciezka("oczekiwane.ctr");
     QProcess dziecko;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
