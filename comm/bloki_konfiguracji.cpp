@@ -7,6 +7,7 @@
 #include "core/centrala.h"
 #include "core/jako_biezaca.h"
 #include "core/przejscie_tablicy.h"
+#include "core/rodzaje_tablicy.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/stos_uklad.h"
 #include "elements/outputs/xgn30.h"
@@ -65,31 +66,6 @@ BlokListy BlokKonfiguracji::doZapisu(const std::string& nazwa) const {
 
 BlokListy BlokKonfiguracji::doOdczytu(const std::string& nazwa) const {
     return {nrOdczytu, zapytanie, najkrotszy, nazwa, std::nullopt};
-}
-
-int rodzajWpisu(const Centrala& c, int indeks) {
-    const std::array<int, 19> pierwsze{c.poczElementyLinii,
-                                       c.poczStrefy,
-                                       c.poczWio,
-                                       c.poczPk,
-                                       c.poczLs,
-                                       c.poczLk,
-                                       c.indBlc,
-                                       c.poczWou,
-                                       c.poczHrn,
-                                       c.poczHva,
-                                       c.poczWmi,
-                                       c.indBrx,
-                                       c.poczBrxPk,
-                                       c.poczBrxLk,
-                                       c.poczBrxPar,
-                                       c.poczXgn,
-                                       c.poczXgn30,
-                                       c.poczXrm,
-                                       c.indStos};
-    // Among ranges that start at one index only the last can hold it: the others are empty.
-    const auto it = std::upper_bound(pierwsze.begin(), pierwsze.end(), indeks);
-    return std::max(0, static_cast<int>(it - pierwsze.begin()) - 1);
 }
 
 std::vector<ObiektKonfiguracji> obiektyKonfiguracji(Centrala& c) {

@@ -42,7 +42,3 @@ struct ObiektKonfiguracji {
 // flags as they are set; the root is made the current one meanwhile. The stack's cursor and the
 // XGN 300 units' cursors are back at their start afterwards.
 std::vector<ObiektKonfiguracji> obiektyKonfiguracji(Centrala& c);
-
-// The kind of a table entry: 0 for the line elements, then one more for each range of the table
-// in order (zones, WIO, ... the stack).
-int rodzajWpisu(const Centrala& c, int indeks);

@@ -7,6 +7,7 @@
 #include "core/centrala.h"
 #include "core/element_systemu.h"
 #include "core/przejscie_tablicy.h"
+#include "core/rodzaje_tablicy.h"
 #include "elements/outputs/blc.h"
 #include "elements/outputs/brx.h"
 #include "elements/outputs/brx_lk.h"
@@ -27,37 +28,7 @@ constexpr int tStronaA = 52001, tStronaB = 52002, tPole = 52003, tNieDrukowany =
               tKomunikat = 52022, tCzas = 52023, tWstrzymanie = 52024, tWyladowanie = 52025;
 // Names of the kinds in table order, then the assignment sources.
 constexpr int tPierwszyRodzaj = 52030;
-constexpr int liczbaRodzajow = 19;
-
-// The first index of every kind in table order; the last entry is the stack.
-std::array<int, liczbaRodzajow> poczatkiRodzajow(const Centrala& c) {
-    return {c.poczElementyLinii,
-            c.poczStrefy,
-            c.poczWio,
-            c.poczPk,
-            c.poczLs,
-            c.poczLk,
-            c.indBlc,
-            c.poczWou,
-            c.poczHrn,
-            c.poczHva,
-            c.poczWmi,
-            c.indBrx,
-            c.poczBrxPk,
-            c.poczBrxLk,
-            c.poczBrxPar,
-            c.poczXgn,
-            c.poczXgn30,
-            c.poczXrm,
-            c.indStos};
-}
-
-int rodzajIndeksu(const std::array<int, liczbaRodzajow>& poczatki, int indeks) {
-    int r = 0;
-    for (int k = 0; k < liczbaRodzajow; ++k)
-        if (poczatki[static_cast<std::size_t>(k)] <= indeks) r = k;
-    return r;
-}
+constexpr int liczbaRodzajow = liczbaRodzajowTablicy;
 
 // Every block of every transferred object before the stack, joined per object.
 std::vector<Bajty> blokiObiektow(Centrala& c) {
@@ -193,11 +164,10 @@ private:
 
     void obiekty() {
         const std::vector<Bajty> blokiA = blokiObiektow(a), blokiB = blokiObiektow(b);
-        const auto poczatki = poczatkiRodzajow(a);
         for (std::size_t i = 0; i < blokiA.size() && i < blokiB.size(); ++i) {
             if (blokiA[i] == blokiB[i]) continue;
             const int indeks = static_cast<int>(i);
-            ZmianaObiektu& z = zmiana(rodzajIndeksu(poczatki, indeks));
+            ZmianaObiektu& z = zmiana(rodzajWpisu(a, indeks));
             z.indeks = indeks;
             {
                 CentralaNaCzas naCzas(a);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/przejscie_tablicy.h"
+#include "core/rodzaje_tablicy.h"
 #include "elements/lines/element.h"
 #include "elements/lines/strefa.h"
 #include "elements/outputs/blc.h"
@@ -68,28 +69,6 @@ void PrintTo(const Uklad& u, std::ostream* os) {
     *os << "panel type " << u.typ;
 }
 
-std::array<int, 19> pierwszeIndeksy(const Centrala& c) {
-    return {c.poczElementyLinii,
-            c.poczStrefy,
-            c.poczWio,
-            c.poczPk,
-            c.poczLs,
-            c.poczLk,
-            c.indBlc,
-            c.poczWou,
-            c.poczHrn,
-            c.poczHva,
-            c.poczWmi,
-            c.indBrx,
-            c.poczBrxPk,
-            c.poczBrxLk,
-            c.poczBrxPar,
-            c.poczXgn,
-            c.poczXgn30,
-            c.poczXrm,
-            c.indStos};
-}
-
 template <class T>
 void sprawdzZakres(const Centrala& c, int pierwszy, int liczba, const char* rodzaj) {
     for (int i = pierwszy; i < pierwszy + liczba; ++i)
@@ -102,7 +81,7 @@ TEST_P(TablicaModelu, RangesFollowTheFixedOrderOfKinds) {
     const Uklad& u = GetParam();
     Srodowisko s(u.typ);
     const Centrala& c = s.c();
-    EXPECT_EQ(pierwszeIndeksy(c), u.pierwsze);
+    EXPECT_EQ(poczatkiRodzajow(c), u.pierwsze);
     EXPECT_EQ(c.liczbaElementowSystemu, u.liczbaElementowSystemu);
     EXPECT_EQ(c.maksNrCentrali, u.maksNrCentrali);
     EXPECT_EQ(c.maksWariant, 19);
@@ -127,6 +106,20 @@ TEST_P(TablicaModelu, RangesFollowTheFixedOrderOfKinds) {
     sprawdzZakres<Xgn30>(c, c.poczXgn30, c.liczbaXgn30, "Xgn30");
     sprawdzZakres<Xrm>(c, c.poczXrm, c.liczbaXrm, "XRM");
     sprawdzZakres<Stos>(c, c.indStos, 1, "stack");
+}
+
+// Kinds of a model that has none of them (an empty range) start where the next one does: an
+// entry there belongs to the next kind.
+TEST_P(TablicaModelu, EveryEntryBelongsToTheKindWhoseRangeHoldsIt) {
+    Srodowisko s(GetParam().typ);
+    const Centrala& c = s.c();
+    const auto pierwsze = poczatkiRodzajow(c);
+    for (int k = 0; k < liczbaRodzajowTablicy; ++k) {
+        const std::size_t r = static_cast<std::size_t>(k);
+        const int koniec =
+            k + 1 < liczbaRodzajowTablicy ? pierwsze[r + 1] : c.liczbaElementowSystemu;
+        for (int i = pierwsze[r]; i < koniec; ++i) ASSERT_EQ(rodzajWpisu(c, i), k) << "entry " << i;
+    }
 }
 
 TEST_P(TablicaModelu, FillersContinueTheLineNumberingAndNoEntryIsEmpty) {
