@@ -125,6 +125,7 @@ void PanelWyjsciaXrm::odswiez() {
     opisWariantu->setPlainText(naQString(tekst));
     const int podnumer = wyjscie == 0 ? Xrm::podnumerPk : Xrm::podnumerPierwszegoLs + wyjscie - 1;
     const int tryb = wyjscie == 0 ? xrm->trybPrzypisaniaPk() : xrm->trybPrzypisaniaLs(wyjscie);
-    przypisane->ustal(PrzypisaneStrefy::Zrodlo{{Stos::kodXrm, xrm->podajNumer(), podnumer, 0}},
-                      tryb != 0);
+    przypisane->ustal(
+        PrzypisaneStrefy::Zrodlo{.klucz = {Stos::kodXrm, xrm->podajNumer(), podnumer, 0}},
+        tryb != 0);
 }

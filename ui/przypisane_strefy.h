@@ -21,8 +21,8 @@ public:
     struct Zrodlo {
         Stos::Klucz klucz;
         bool pokazK = false;
-        std::function<int()> podajK;
-        std::function<void(int)> ustalK;
+        std::function<int()> podajK{};
+        std::function<void(int)> ustalK{};
         // The source's assignment mode: 128 zones, 64 WIO inputs, 66 WMI inputs.
         int tryb = Stos::trybStrefy;
     };

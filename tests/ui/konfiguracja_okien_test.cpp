@@ -70,7 +70,7 @@ void klik(QWidget& okno, const char* nazwa) {
 class EdytorWyjscia : public OknoEdytora {
 public:
     EdytorWyjscia(UslugiDialogow& d) : OknoEdytora(nullptr, d), strefy(d, stosRoboczy(), this) {
-        strefy.ustal(PrzypisaneStrefy::Zrodlo{{Stos::kodWio, 4, 0, 0}}, true);
+        strefy.ustal(PrzypisaneStrefy::Zrodlo{.klucz = {Stos::kodWio, 4, 0, 0}}, true);
     }
     void ok() { zatwierdz(); }
     PrzypisaneStrefy strefy;

@@ -232,7 +232,8 @@ TEST(PrzypisaneStrefy, CountOpensTheListAndRefreshesAfterIt) {
     EXPECT_EQ(p.licznik()->text(), "0");
     EXPECT_EQ(k, 1);
     EXPECT_EQ(zmiany, 1);
-    p.ustal(PrzypisaneStrefy::Zrodlo{{Stos::kodHrn, 2, 0, 0}}, false); // a mode without zones
+    p.ustal(PrzypisaneStrefy::Zrodlo{.klucz = {Stos::kodHrn, 2, 0, 0}},
+            false); // a mode without zones
     EXPECT_FALSE(p.przycisk()->isEnabled());
 }
 

@@ -83,8 +83,9 @@ TEST_F(OknaTest, MenuHoldsEveryCommandInOrder) {
     EXPECT_FALSE(akcja("Jzyk1")->isVisible()); // no language library beside the program
     EXPECT_TRUE(akcja("CentraleXRM1")->isEnabled());
     for (QAction* a : o.findChildren<QAction*>())
-        if (!a->objectName().isEmpty() && !a->objectName().startsWith("OstatniPlik"))
+        if (!a->objectName().isEmpty() && !a->objectName().startsWith("OstatniPlik")) {
             EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
+        }
 }
 
 TEST_F(OknaTest, ModelLabelAndModelItems) {

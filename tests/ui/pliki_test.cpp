@@ -240,8 +240,12 @@ TEST_F(OknaTest, UnsavedChangesAreSavedDroppedOrKeptOnExit) {
         EXPECT_TRUE(dialogi.okna.empty());
         EXPECT_TRUE(dialogi.pliki.empty());
         // Back in the main window the configuration is all there.
-        if (!p.zamknieto) EXPECT_EQ(komunikatStrefy1(), "Hala A");
-        if (std::string(p.nazwa) == "save") EXPECT_FALSE(bajty(sciezka("zapis.ctr")).empty());
+        if (!p.zamknieto) {
+            EXPECT_EQ(komunikatStrefy1(), "Hala A");
+        }
+        if (std::string(p.nazwa) == "save") {
+            EXPECT_FALSE(bajty(sciezka("zapis.ctr")).empty());
+        }
         okno.reset();
         zakoncz();
         dialogi.zapis.clear();

@@ -191,7 +191,9 @@ TEST_P(UsterkaTest, ReachesTheWindowOfItsCodeAndTheResumedWriteCompletes) {
                     }};
     polecenia().zapisz();
     ASSERT_TRUE(dialogi.okna.empty()) << dialogi.zapis.join(", ").toStdString();
-    if (std::string(u.okno) == "TBladDanychForm") EXPECT_FALSE(element.isEmpty());
+    if (std::string(u.okno) == "TBladDanychForm") {
+        EXPECT_FALSE(element.isEmpty());
+    }
 
     odczytajDoPliku("odczytana.ctr");
     EXPECT_TRUE(identyczne(plik, sciezka("odczytana.ctr")));
@@ -273,7 +275,7 @@ TEST_F(TransmisjaTest, ClosingTheApplicationAsksAndEndsTheTransferFirst) {
     ASSERT_TRUE(polacz(sym.pierwszaLinia()));
     int zamkniecia = 0;
     dialogi.odpowiedzi = {false, true};
-    dialogi.okna = {wyslij(), przeprowadz([&](QDialog& okno) {
+    dialogi.okna = {wyslij(), przeprowadz([&](QDialog&) {
                         // Kept open at first, then closed.
                         if (zamkniecia < 2) {
                             ++zamkniecia;
