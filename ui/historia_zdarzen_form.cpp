@@ -2,26 +2,20 @@
 
 #include "archive/data_rekordu.h"
 #include "archive/eksport_archiwum.h"
-#include "core/globalne.h"
-#include "core/plik.h"
-#include "report/zapis_zastepujacy.h"
 #include "ui/czcionka_stala.h"
-#include "ui/domyslne_rozszerzenie.h"
-#include "ui/drukowanie_stron.h"
+#include "ui/drukowanie_z_okna.h"
 #include "ui/model_historii.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
+#include "ui/zapis_z_okna.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -236,54 +230,20 @@ QStringList THistoriaZdarzenForm::linieWydruku() const {
 }
 
 void THistoriaZdarzenForm::drukuj() {
-    QPrinter drukarka(QPrinter::HighResolution);
-    drukarka.setDocName(windowTitle());
-    if (!dialogi.drukowanie(this, drukarka)) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool wydrukowano = drukujLinie(drukarka, czcionkaStalejSzerokosci(), linieWydruku());
-    QGuiApplication::restoreOverrideCursor();
-    if (wydrukowano) return;
-    QString opis = tekstQ(39007);
-    if (!drukarka.outputFileName().isEmpty()) opis += '\n' + drukarka.outputFileName();
-    dialogi.blad(this, opis);
-}
-
-QString THistoriaZdarzenForm::wybierzPlik(const QString& tytul, const QString& filtr,
-                                          const QString& rozszerzenie) {
-    const QString katalog =
-        plik != nullptr ? QFile::decodeName(plik->podajOstatniKatalog().c_str()) : QString();
-    const QString wybrany = dialogi.plikDoZapisu(this, tytul, katalog, filtr);
-    if (wybrany.isEmpty()) return {};
-    return zDomyslnymRozszerzeniem(wybrany, rozszerzenie);
-}
-
-bool THistoriaZdarzenForm::zapiszPlik(const QString& sciezka, const std::string& bajty,
-                                      int tekstBledu) {
-    ZapisZastepujacy zapis(QFile::encodeName(sciezka).toStdString());
-    WynikZapisu wynik = WynikZapisu::nieMoznaUtworzyc;
-    if (zapis.czyOtwarty())
-        wynik = zapis.zapisz(bajty) ? zapis.zatwierdz() : WynikZapisu::bladZapisu;
-    if (wynik != WynikZapisu::nieMoznaUtworzyc && plik != nullptr)
-        plik->ustalOstatniKatalog(
-            QFile::encodeName(QFileInfo(sciezka).absolutePath()).toStdString());
-    if (wynik == WynikZapisu::ok) return true;
-    QString opis = tekstQ(tekstBledu) + '\n' + sciezka;
-    if (!zapis.podajPowod().empty())
-        opis += '\n' + QString::fromLocal8Bit(zapis.podajPowod().c_str());
-    dialogi.blad(this, opis);
-    return false;
+    drukujZOkna(this, dialogi, windowTitle(), czcionkaStalejSzerokosci(), linieWydruku());
 }
 
 void THistoriaZdarzenForm::zapiszCSV() {
-    const QString sciezka = wybierzPlik(bezAkceleratora(tekstQ(75008)), QStringLiteral("(*.csv)"),
-                                        QStringLiteral("csv"));
+    const QString sciezka = wybierzPlikDoZapisu(this, dialogi, bezAkceleratora(tekstQ(75008)),
+                                                QStringLiteral("(*.csv)"), QStringLiteral("csv"));
     if (sciezka.isEmpty()) return;
-    zapiszPlik(sciezka, archiwum::csvWynikow(model->podajWyniki()), 75021);
+    zapiszPlikZOkna(this, dialogi, sciezka, archiwum::csvWynikow(model->podajWyniki()), 75021);
 }
 
 void THistoriaZdarzenForm::zapiszXML() {
-    const QString sciezka = wybierzPlik(bezAkceleratora(tekstQ(75009)), QStringLiteral("(*.xml)"),
-                                        QStringLiteral("xml"));
+    const QString sciezka = wybierzPlikDoZapisu(this, dialogi, bezAkceleratora(tekstQ(75009)),
+                                                QStringLiteral("(*.xml)"), QStringLiteral("xml"));
     if (sciezka.isEmpty()) return;
-    zapiszPlik(sciezka, archiwum::xmlWynikow(rodzajWynikow, model->podajWyniki()), 74002);
+    zapiszPlikZOkna(this, dialogi, sciezka,
+                    archiwum::xmlWynikow(rodzajWynikow, model->podajWyniki()), 74002);
 }

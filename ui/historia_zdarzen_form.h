@@ -42,8 +42,6 @@ private:
     void wczytajMiejsca();
     int wybranyRodzaj() const;
     void pokazLiczbe();
-    QString wybierzPlik(const QString& tytul, const QString& filtr, const QString& rozszerzenie);
-    bool zapiszPlik(const QString& sciezka, const std::string& bajty, int tekstBledu);
 
     UslugiDialogow& dialogi;
     archiwum::Archiwum archiwum;

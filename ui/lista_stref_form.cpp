@@ -2,6 +2,7 @@
 
 #include "core/centrala.h"
 #include "core/globalne.h"
+#include "ui/czesci_listy_przypisan.h"
 #include "ui/model_listy_stref.h"
 #include "ui/strefy_dodaj2_form.h"
 #include "ui/strefy_dodaj_form.h"
@@ -57,24 +58,6 @@ QString tytul(const Stos::Klucz& z) {
     return tekstQ(44001);
 }
 
-QPushButton* przycisk(int nrTekstu, const char* nazwa, QWidget* rodzic) {
-    auto* b = new QPushButton(tekstQ(nrTekstu), rodzic);
-    b->setObjectName(nazwa);
-    return b;
-}
-
-// A value shown beside its caption; the value carries the caption as its accessible name.
-QLabel* wartosc(int nrTekstu, const char* nazwa, QGridLayout* uklad, int wiersz, QWidget* rodzic) {
-    auto* etykieta = new QLabel(tekstQ(nrTekstu), rodzic);
-    auto* w = new QLabel(rodzic);
-    w->setObjectName(nazwa);
-    w->setAccessibleName(etykieta->text());
-    w->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    uklad->addWidget(etykieta, wiersz, 0);
-    uklad->addWidget(w, wiersz, 1, Qt::AlignRight);
-    return w;
-}
-
 } // namespace
 
 TListaStrefForm::TListaStrefForm(QWidget* rodzic, UslugiDialogow& dialogi, Stos& stosRoboczy)
@@ -92,11 +75,8 @@ TListaStrefForm::TListaStrefForm(QWidget* rodzic, UslugiDialogow& dialogi, Stos&
     siatka->setObjectName("StrefyGrid");
     siatka->setAccessibleName(tekstQ(44001));
     siatka->setModel(model);
-    siatka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ustawSiatkeListy(siatka);
     siatka->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    siatka->verticalHeader()->hide();
-    siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 6);
     // Column widths from the widest texts, not from measuring thousands of rows.
     const QFontMetrics miary(siatka->font());
     siatka->setColumnWidth(0, miary.horizontalAdvance(QStringLiteral("000000")) + 12);
@@ -116,41 +96,27 @@ TListaStrefForm::TListaStrefForm(QWidget* rodzic, UslugiDialogow& dialogi, Stos&
     kCombo->setAccessibleName(kLabel->text());
     pracaWSieci = new QCheckBox(tekstQ(44004), this);
     pracaWSieci->setObjectName("PracaWSieciCheckBox");
-    dodajButton = przycisk(44005, "DodajButton", this);
-    usunButton = przycisk(44006, "UsunButton", this);
-    auto* wyczyscButton = przycisk(44007, "WyczyscButton", this);
-    pokazButton = przycisk(44008, "PokazButton", this);
+    dodajButton = przyciskListy(44005, "DodajButton", this);
+    usunButton = przyciskListy(44006, "UsunButton", this);
+    auto* wyczyscButton = przyciskListy(44007, "WyczyscButton", this);
+    pokazButton = przyciskListy(44008, "PokazButton", this);
 
     auto* miejsce = new QGridLayout;
-    zajeteLabel = wartosc(44011, "ZajeteLabel", miejsce, 0, this);
-    wolneLabel = wartosc(44012, "WolneLabel", miejsce, 1, this);
+    zajeteLabel = wartoscListy(44011, "ZajeteLabel", miejsce, 0, this, true);
+    wolneLabel = wartoscListy(44012, "WolneLabel", miejsce, 1, this, true);
 
-    auto* okButton = przycisk(44009, "OkButton", this);
-    auto* anulujButton = przycisk(44010, "AnulujButton", this);
+    auto* okButton = przyciskListy(44009, "OkButton", this);
+    auto* anulujButton = przyciskListy(44010, "AnulujButton", this);
 
-    auto* przyciski = new QGridLayout;
-    przyciski->addWidget(dodajButton, 0, 0);
-    przyciski->addWidget(usunButton, 0, 1);
-    przyciski->addWidget(wyczyscButton, 1, 0);
-    przyciski->addWidget(pokazButton, 1, 1);
     auto* kWiersz = new QHBoxLayout;
     kWiersz->addWidget(kLabel);
     kWiersz->addWidget(kCombo);
-    auto* koncowe = new QHBoxLayout;
-    koncowe->addWidget(okButton);
-    koncowe->addWidget(anulujButton);
-
     auto* boczny = new QVBoxLayout;
     boczny->addWidget(liczbaLabel);
     boczny->addLayout(kWiersz);
     boczny->addWidget(pracaWSieci);
-    boczny->addLayout(przyciski);
-    boczny->addLayout(miejsce);
-    boczny->addStretch(1);
-    boczny->addLayout(koncowe);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(siatka, 1);
-    uklad->addLayout(boczny);
+    ulozListe(this, siatka, boczny, {dodajButton, usunButton, wyczyscButton, pokazButton}, miejsce,
+              okButton, anulujButton);
 
     if (c.podajTypCentrali() == panelBezSieci) pracaWSieci->hide();
 

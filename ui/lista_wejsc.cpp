@@ -1,5 +1,6 @@
 #include "ui/lista_wejsc.h"
 
+#include "ui/czesci_listy_przypisan.h"
 #include "ui/dodaj_wejscie.h"
 #include "ui/teksty_qt.h"
 
@@ -18,23 +19,6 @@ namespace {
 constexpr int minimumWierszy = 25;
 constexpr int kolumnyStale = 4; // Lp., element, line, address
 
-QPushButton* przycisk(int nrTekstu, const char* nazwa, QWidget* rodzic) {
-    auto* b = new QPushButton(tekstQ(nrTekstu), rodzic);
-    b->setObjectName(nazwa);
-    return b;
-}
-
-// A value shown beside its caption; the value carries the caption as its accessible name.
-QLabel* wartosc(int nrTekstu, const char* nazwa, QGridLayout* uklad, int wiersz, QWidget* rodzic) {
-    auto* etykieta = new QLabel(tekstQ(nrTekstu), rodzic);
-    auto* w = new QLabel(rodzic);
-    w->setObjectName(nazwa);
-    w->setAccessibleName(etykieta->text());
-    uklad->addWidget(etykieta, wiersz, 0);
-    uklad->addWidget(w, wiersz, 1, Qt::AlignRight);
-    return w;
-}
-
 } // namespace
 
 ListaWejsc::ListaWejsc(QWidget* rodzic, RodzajWejsc r, Stos& stosRoboczy)
@@ -48,11 +32,8 @@ ListaWejsc::ListaWejsc(QWidget* rodzic, RodzajWejsc r, Stos& stosRoboczy)
     QStringList naglowki{tekstQ(336), tekstQ(rodzaj.naglowekElementu), tekstQ(338), tekstQ(339)};
     for (int i = 1; i <= rodzaj.liczbaWejsc; ++i) naglowki << rodzaj.nazwaWejscia(i);
     siatka->setHorizontalHeaderLabels(naglowki);
-    siatka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ustawSiatkeListy(siatka);
     siatka->setSelectionMode(QAbstractItemView::SingleSelection);
-    siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    siatka->verticalHeader()->hide();
-    siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 6);
     siatka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     siatka->setMinimumHeight(420);
     // Every column in view: the grid is as wide as its headers.
@@ -64,36 +45,23 @@ ListaWejsc::ListaWejsc(QWidget* rodzic, RodzajWejsc r, Stos& stosRoboczy)
     liczbaLabel = new QLabel(this);
     liczbaLabel->setObjectName("LiczbaElementowLabel");
     liczbaLabel->setAccessibleName(liczbaEtykieta->text());
-    dodajButton = przycisk(65007, "DodajButton", this);
-    modyfikujButton = przycisk(65008, "ModyfikujButton", this);
-    usunButton = przycisk(65009, "UsunButton", this);
-    auto* wyczyscButton = przycisk(65010, "WyczyscButton", this);
+    dodajButton = przyciskListy(65007, "DodajButton", this);
+    modyfikujButton = przyciskListy(65008, "ModyfikujButton", this);
+    usunButton = przyciskListy(65009, "UsunButton", this);
+    auto* wyczyscButton = przyciskListy(65010, "WyczyscButton", this);
     auto* miejsce = new QGridLayout;
-    zajeteLabel = wartosc(65013, "ZajeteLabel", miejsce, 0, this);
-    wolneLabel = wartosc(65014, "WolneLabel", miejsce, 1, this);
-    auto* okButton = przycisk(65011, "OkButton", this);
-    auto* anulujButton = przycisk(65012, "AnulujButton", this);
+    zajeteLabel = wartoscListy(65013, "ZajeteLabel", miejsce, 0, this, false);
+    wolneLabel = wartoscListy(65014, "WolneLabel", miejsce, 1, this, false);
+    auto* okButton = przyciskListy(65011, "OkButton", this);
+    auto* anulujButton = przyciskListy(65012, "AnulujButton", this);
 
-    auto* przyciski = new QGridLayout;
-    przyciski->addWidget(dodajButton, 0, 0);
-    przyciski->addWidget(modyfikujButton, 0, 1);
-    przyciski->addWidget(usunButton, 1, 0);
-    przyciski->addWidget(wyczyscButton, 1, 1);
     auto* liczbaWiersz = new QHBoxLayout;
     liczbaWiersz->addWidget(liczbaEtykieta);
     liczbaWiersz->addWidget(liczbaLabel);
-    auto* koncowe = new QHBoxLayout;
-    koncowe->addWidget(okButton);
-    koncowe->addWidget(anulujButton);
     auto* boczny = new QVBoxLayout;
     boczny->addLayout(liczbaWiersz);
-    boczny->addLayout(przyciski);
-    boczny->addLayout(miejsce);
-    boczny->addStretch(1);
-    boczny->addLayout(koncowe);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(siatka, 1);
-    uklad->addLayout(boczny);
+    ulozListe(this, siatka, boczny, {dodajButton, modyfikujButton, usunButton, wyczyscButton},
+              miejsce, okButton, anulujButton);
 
     connect(dodajButton, &QPushButton::clicked, this, &ListaWejsc::dodaj);
     connect(modyfikujButton, &QPushButton::clicked, this, &ListaWejsc::modyfikuj);

@@ -6,27 +6,22 @@
 #include "comm/port_rs.h"
 #include "core/centrala.h"
 #include "core/globalne.h"
-#include "core/plik.h"
 #include "memory/dokument_pamieci.h"
 #include "memory/pamiec_zdarzen.h"
-#include "report/zapis_zastepujacy.h"
 #include "ui/czcionka_stala.h"
-#include "ui/domyslne_rozszerzenie.h"
-#include "ui/drukowanie_stron.h"
+#include "ui/drukowanie_z_okna.h"
 #include "ui/nazwa_miejsca_form.h"
 #include "ui/teksty_qt.h"
 #include "ui/uslugi_dialogow.h"
+#include "ui/zapis_z_okna.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
@@ -123,62 +118,27 @@ void TWydrukPamieciForm::drukuj() {
 }
 
 void TWydrukPamieciForm::drukujNaDrukarce() {
-    QPrinter drukarka(QPrinter::HighResolution);
-    drukarka.setDocName(windowTitle());
-    if (!dialogi.drukowanie(this, drukarka)) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList tekst;
     for (const std::string& l : linie) tekst << naQString(l);
-    const bool wydrukowano = drukujLinie(drukarka, RichEdit1->font(), tekst);
-    QGuiApplication::restoreOverrideCursor();
-    if (wydrukowano) return;
-    QString opis = tekstQ(39007);
-    if (!drukarka.outputFileName().isEmpty()) opis += '\n' + drukarka.outputFileName();
-    dialogi.blad(this, opis);
-}
-
-QString TWydrukPamieciForm::wybierzPlik(const QString& tytul, const QString& filtr,
-                                        const QString& rozszerzenie) {
-    const QString katalog =
-        plik != nullptr ? QFile::decodeName(plik->podajOstatniKatalog().c_str()) : QString();
-    const QString wybrany = dialogi.plikDoZapisu(this, tytul, katalog, filtr);
-    if (wybrany.isEmpty()) return {};
-    return zDomyslnymRozszerzeniem(wybrany, rozszerzenie);
-}
-
-bool TWydrukPamieciForm::zapiszPlik(const QString& sciezka, const std::string& bajty,
-                                    int tekstBledu) {
-    ZapisZastepujacy zapis(QFile::encodeName(sciezka).toStdString());
-    WynikZapisu wynik = WynikZapisu::nieMoznaUtworzyc;
-    if (zapis.czyOtwarty())
-        wynik = zapis.zapisz(bajty) ? zapis.zatwierdz() : WynikZapisu::bladZapisu;
-    // The folder is remembered once the file could be made there.
-    if (wynik != WynikZapisu::nieMoznaUtworzyc && plik != nullptr)
-        plik->ustalOstatniKatalog(
-            QFile::encodeName(QFileInfo(sciezka).absolutePath()).toStdString());
-    if (wynik == WynikZapisu::ok) return true;
-    QString opis = tekstQ(tekstBledu) + '\n' + sciezka;
-    if (!zapis.podajPowod().empty())
-        opis += '\n' + QString::fromLocal8Bit(zapis.podajPowod().c_str());
-    dialogi.blad(this, opis);
-    return false;
+    drukujZOkna(this, dialogi, windowTitle(), RichEdit1->font(), tekst);
 }
 
 void TWydrukPamieciForm::zapiszTekst() {
-    const QString sciezka =
-        wybierzPlik(tekstQ(39005), QStringLiteral("(*.txt);;(*)"), QStringLiteral("txt"));
+    const QString sciezka = wybierzPlikDoZapisu(
+        this, dialogi, tekstQ(39005), QStringLiteral("(*.txt);;(*)"), QStringLiteral("txt"));
     if (sciezka.isEmpty()) return;
     std::string tekst;
     for (const std::string& l : linie) tekst += l + '\n';
-    zapiszPlik(sciezka, tekst, 39006);
+    zapiszPlikZOkna(this, dialogi, sciezka, tekst, 39006);
 }
 
 void TWydrukPamieciForm::zapiszXML() {
     if (pamiecZdarzen == nullptr) return;
-    const QString sciezka = wybierzPlik(tekstQ(40003).remove(QLatin1Char('&')),
-                                        QStringLiteral("(*.xml)"), QStringLiteral("xml"));
+    const QString sciezka =
+        wybierzPlikDoZapisu(this, dialogi, tekstQ(40003).remove(QLatin1Char('&')),
+                            QStringLiteral("(*.xml)"), QStringLiteral("xml"));
     if (sciezka.isEmpty()) return;
-    zapiszPlik(sciezka, dokumentXMLPamieci(*pamiecZdarzen), 44002);
+    zapiszPlikZOkna(this, dialogi, sciezka, dokumentXMLPamieci(*pamiecZdarzen), 44002);
 }
 
 void TWydrukPamieciForm::ustalArchiwizacje(MiejscaArchiwum& m, const QString& plikKonf) {

@@ -44,11 +44,6 @@ private:
     void pokazLinie();
     void drukujNaDrukarce();
     void zapiszTekst();
-    // A save dialog starting in the remembered folder; the chosen path with its default
-    // extension, empty when cancelled.
-    QString wybierzPlik(const QString& tytul, const QString& filtr, const QString& rozszerzenie);
-    // Writes the bytes whole or not at all; a failure is reported with the system's reason.
-    bool zapiszPlik(const QString& sciezka, const std::string& bajty, int tekstBledu);
 
     UslugiDialogow& dialogi;
     QPlainTextEdit* RichEdit1;
