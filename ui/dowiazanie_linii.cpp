@@ -35,6 +35,13 @@ std::vector<char> numeryZadeklarowane(KodyLinii kody, int liczba) {
     return wynik;
 }
 
+std::function<bool(int, int)> filtrZadeklarowanych(KodyLinii kody, int liczba) {
+    return [flagi = numeryZadeklarowane(kody, liczba)](int, int n) {
+        return n >= 0 && n < static_cast<int>(flagi.size()) &&
+               flagi[static_cast<std::size_t>(n)] != 0;
+    };
+}
+
 PolozenieElementu polozenieElementu(KodyLinii kody, int numer) {
     PolozenieElementu wynik;
     if (numer <= 0) return wynik;

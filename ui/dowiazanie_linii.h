@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Line element type codes kodOd..kodDo (a sounder family spans several codes).
@@ -15,6 +16,8 @@ struct KodyLinii {
 // Flags 0..liczba: whether a line element of those codes carries the logical number; one walk
 // of the line elements.
 std::vector<char> numeryZadeklarowane(KodyLinii kody, int liczba);
+// The same as the number navigator's filter (grupa, numer): taken once, when it is made.
+std::function<bool(int, int)> filtrZadeklarowanych(KodyLinii kody, int liczba);
 
 // Line and address of the first line element carrying the number; none: all 0.
 struct PolozenieElementu {

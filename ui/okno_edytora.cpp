@@ -9,6 +9,8 @@
 #include "ui/uslugi_dialogow.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -69,6 +71,25 @@ void OknoEdytora::zatwierdz() {
         QCoreApplication::sendEvent(w, &z);
         if (z.isAccepted()) break;
     }
+}
+
+QHBoxLayout* OknoEdytora::przyciskiOkAnuluj(int tekstOk, int tekstAnuluj) {
+    auto* okButton = new QPushButton(tekstQ(tekstOk), this);
+    okButton->setObjectName("OkButton");
+    anulujButton = new QPushButton(tekstQ(tekstAnuluj), this);
+    anulujButton->setObjectName("AnulujButton");
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(okButton);
+    przyciski->addWidget(anulujButton);
+    connect(okButton, &QPushButton::clicked, this, &OknoEdytora::zatwierdz);
+    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
+    return przyciski;
+}
+
+void OknoEdytora::showEvent(QShowEvent* zdarzenie) {
+    QDialog::showEvent(zdarzenie);
+    if (anulujButton != nullptr) anulujButton->setFocus();
 }
 
 void OknoEdytora::pokazNumer(int grupa, int numer) {

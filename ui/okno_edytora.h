@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <memory>
 
+class QHBoxLayout;
+class QPushButton;
 class Stos;
 class UslugiDialogow;
 
@@ -50,6 +52,11 @@ protected:
     virtual void zapiszKopie() = 0;
     // OK: copies back, marks the configuration changed and closes.
     void zatwierdz();
+    // The row of buttons "OkButton" (`zatwierdz`) and "AnulujButton" (closes as the window's
+    // close button does) at the right. Cancel takes the focus when the window opens, so that
+    // Enter does not write the copies back unasked.
+    QHBoxLayout* przyciskiOkAnuluj(int tekstOk, int tekstAnuluj);
+    void showEvent(QShowEvent* zdarzenie) override;
 
     UslugiDialogow& dialogi;
 
@@ -59,6 +66,7 @@ private:
 
     std::unique_ptr<Stos> stos;
     Stos* stosZrodlowy = nullptr;
+    QPushButton* anulujButton = nullptr;
     bool zatwierdzone = false;
     bool zagniezdzone = false;
     bool porzucone = false;

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -51,15 +50,9 @@ TWioForm::TWioForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     setWindowTitle(tekstQ(64001));
     const Centrala& c = *biezacaCentrala;
 
-    for (int n = 1; n <= c.liczbaWio; ++n) {
-        const Wio& zywy = *c.wio[static_cast<std::size_t>(n - 1)];
-        auto k = std::make_unique<Wio>(n);
-        przepisz(zywy, Wio(n), *k);
-        poczatkowe.push_back(std::make_unique<Wio>(n));
-        przepisz(*k, Wio(n), *poczatkowe.back());
-        kopie.push_back(std::move(k));
-    }
-    zadeklarowane = numeryZadeklarowane({Wio::kodTypu, Wio::kodTypu}, c.liczbaWio);
+    kopie.utworz(
+        c.liczbaWio, przepisz, [](int i) { return std::make_unique<Wio>(i + 1); },
+        [&c](int i) -> const Wio& { return *c.wio[static_cast<std::size_t>(i)]; });
 
     nawigator = new NawigatorNumerow({0, 64002, 64003, 64004, 64005}, this);
     nawigator->listaNumerow()->setObjectName("NumerWioComboBox");
@@ -167,22 +160,13 @@ TWioForm::TWioForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
         },
         [this](int v) { return ustalWariant(v); });
 
-    auto* okButton = new QPushButton(tekstQ(64017), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(64018), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
-
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
     uklad->addLayout(wierszElementu);
     uklad->addWidget(grupaWariantu);
     uklad->addWidget(grupaKomunikatow);
     uklad->addWidget(grupaKontroli);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciskiOkAnuluj(64017, 64018));
     // Without the input control group the window is shorter.
     uklad->setSizeConstraint(QLayout::SetFixedSize);
     grupaKontroli->setVisible(c.podajWersjeOprogramowania() >= wersjaKontroliWejsc);
@@ -193,13 +177,9 @@ TWioForm::TWioForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     });
     connect(przypisane, &PrzypisaneStrefy::zmieniono, this, &TWioForm::pokaz);
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TWioForm::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TWioForm::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    nawigator->ustalZakres(1, c.liczbaWio, [this](int, int n) {
-        return n >= 0 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)] != 0;
-    });
+    nawigator->ustalZakres(1, c.liczbaWio,
+                           filtrZadeklarowanych({Wio::kodTypu, Wio::kodTypu}, c.liczbaWio));
 }
 
 TWioForm::~TWioForm() = default;
@@ -214,9 +194,7 @@ int TWioForm::podajBiezacy() const {
 }
 
 Wio* TWioForm::kopia(int numer) const {
-    return numer >= 1 && numer <= static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(numer - 1)].get()
-               : nullptr;
+    return kopie.kopia(numer - 1);
 }
 
 int TWioForm::ustalWariant(int v) {
@@ -276,10 +254,5 @@ void TWioForm::pokaz() {
 
 void TWioForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (std::size_t i = 0; i < kopie.size(); ++i) przepisz(*kopie[i], *poczatkowe[i], *c.wio[i]);
-}
-
-void TWioForm::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Wio& { return *c.wio[static_cast<std::size_t>(i)]; });
 }

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <vector>
 
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -17,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class Wio;
 
 class TWioForm : public OknoEdytora {
@@ -36,16 +34,13 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     void pokaz();
     // The variant combo's setter: a change of the assignment mode empties the WIO's list.
     int ustalWariant(int wariant);
 
-    std::vector<std::unique_ptr<Wio>> kopie;
-    std::vector<std::unique_ptr<Wio>> poczatkowe; // each copy as made, to write back only changes
-    std::vector<char> zadeklarowane;
+    KopieRobocze<Wio> kopie;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* elementLinii = nullptr;
@@ -59,5 +54,4 @@ private:
     std::array<QComboBox*, 2> uzycie{};
     std::array<QComboBox*, 2> strefa{};
     std::array<QLabel*, 2> etykietaStrefy{};
-    QPushButton* anulujButton = nullptr;
 };

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,21 +41,12 @@ TWmiForm::TWmiForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     setObjectName("TWmiForm");
     setWindowTitle(tekstQ(66101));
     const Centrala& c = *biezacaCentrala;
-    const int liczbaWejsc = c.liczbaGrupWmi * wejscNaUrzadzenie;
-
-    kopie.reserve(static_cast<std::size_t>(liczbaWejsc));
-    poczatkowe.reserve(static_cast<std::size_t>(liczbaWejsc));
-    for (int i = 0; i < liczbaWejsc; ++i) {
-        const int numer = i / wejscNaUrzadzenie + 1, wejscie = i % wejscNaUrzadzenie + 1;
-        const Wmi domyslny(numer, wejscie);
-        auto k = std::make_unique<Wmi>(numer, wejscie);
-        przepisz(*c.wmi[static_cast<std::size_t>(i)], domyslny, *k);
-        auto p = std::make_unique<Wmi>(numer, wejscie);
-        przepisz(*k, domyslny, *p);
-        kopie.push_back(std::move(k));
-        poczatkowe.push_back(std::move(p));
-    }
-    zadeklarowane = numeryZadeklarowane({Wmi::kodTypu, Wmi::kodTypu}, c.liczbaGrupWmi);
+    kopie.utworz(
+        c.liczbaGrupWmi * wejscNaUrzadzenie, przepisz,
+        [](int i) {
+            return std::make_unique<Wmi>(i / wejscNaUrzadzenie + 1, i % wejscNaUrzadzenie + 1);
+        },
+        [&c](int i) -> const Wmi& { return *c.wmi[static_cast<std::size_t>(i)]; });
 
     nawigator = new NawigatorNumerow({0, 66102, 66103, 66104, 66105}, this);
     nawigator->listaNumerow()->setObjectName("NumerWmiComboBox");
@@ -142,20 +132,11 @@ TWmiForm::TWmiForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
                 });
     }
 
-    auto* okButton = new QPushButton(tekstQ(66113), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(66114), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
-
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
     uklad->addLayout(wierszElementu);
     uklad->addWidget(grupaWejsc);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciskiOkAnuluj(66113, 66114));
 
     connect(powiazania, &PowiazaniaPol::zmieniono, this, &TWmiForm::pokaz);
     connect(powiazania, &PowiazaniaPol::odrzucono, this, [this](QWidget* pole) {
@@ -163,13 +144,9 @@ TWmiForm::TWmiForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
             if (r.wariant == pole) r.opis->clear();
     });
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TWmiForm::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TWmiForm::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    nawigator->ustalZakres(1, c.liczbaGrupWmi, [this](int, int n) {
-        return n >= 0 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)] != 0;
-    });
+    nawigator->ustalZakres(1, c.liczbaGrupWmi,
+                           filtrZadeklarowanych({Wmi::kodTypu, Wmi::kodTypu}, c.liczbaGrupWmi));
 }
 
 TWmiForm::~TWmiForm() = default;
@@ -184,10 +161,8 @@ int TWmiForm::podajBiezacy() const {
 }
 
 Wmi* TWmiForm::kopia(int numer, int wejscie) const {
-    const int i = (numer - 1) * wejscNaUrzadzenie + wejscie - 1;
-    return numer >= 1 && wejscie >= 1 && wejscie <= wejscNaUrzadzenie &&
-                   i < static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(i)].get()
+    return numer >= 1 && wejscie >= 1 && wejscie <= wejscNaUrzadzenie
+               ? kopie.kopia((numer - 1) * wejscNaUrzadzenie + wejscie - 1)
                : nullptr;
 }
 
@@ -220,10 +195,5 @@ void TWmiForm::pokaz() {
 
 void TWmiForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (std::size_t i = 0; i < kopie.size(); ++i) przepisz(*kopie[i], *poczatkowe[i], *c.wmi[i]);
-}
-
-void TWmiForm::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Wmi& { return *c.wmi[static_cast<std::size_t>(i)]; });
 }

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "elements/outputs/wmi.h"
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -16,7 +15,6 @@ class PowiazaniaPol;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 class TWmiForm : public OknoEdytora {
     Q_OBJECT
@@ -36,7 +34,6 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     struct Wiersz {
@@ -48,13 +45,10 @@ private:
     };
     void pokaz();
 
-    std::vector<std::unique_ptr<Wmi>> kopie;
-    std::vector<std::unique_ptr<Wmi>> poczatkowe;
-    std::vector<char> zadeklarowane;
+    KopieRobocze<Wmi> kopie;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* elementLinii = nullptr;
     QGroupBox* grupaWejsc = nullptr;
     std::array<Wiersz, wejscNaUrzadzenie> wiersze{};
-    QPushButton* anulujButton = nullptr;
 };

@@ -38,21 +38,13 @@ TWouForm::TWouForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     setObjectName("TWouForm");
     setWindowTitle(tekstQ(66001));
     const Centrala& c = *biezacaCentrala;
-    const int liczbaWyjsc = c.liczbaGrupWou * Wou::wyjscNaUrzadzenie;
-
-    kopie.reserve(static_cast<std::size_t>(liczbaWyjsc));
-    poczatkowe.reserve(static_cast<std::size_t>(liczbaWyjsc));
-    for (int i = 0; i < liczbaWyjsc; ++i) {
-        const int numer = i / Wou::wyjscNaUrzadzenie + 1, wyjscie = i % Wou::wyjscNaUrzadzenie + 1;
-        const Wou domyslny(numer, wyjscie);
-        auto k = std::make_unique<Wou>(numer, wyjscie);
-        przepisz(*c.wou[static_cast<std::size_t>(i)], domyslny, *k);
-        auto p = std::make_unique<Wou>(numer, wyjscie);
-        przepisz(*k, domyslny, *p);
-        kopie.push_back(std::move(k));
-        poczatkowe.push_back(std::move(p));
-    }
-    zadeklarowane = numeryZadeklarowane({Wou::kodTypu, Wou::kodTypu}, c.liczbaGrupWou);
+    kopie.utworz(
+        c.liczbaGrupWou * Wou::wyjscNaUrzadzenie, przepisz,
+        [](int i) {
+            return std::make_unique<Wou>(i / Wou::wyjscNaUrzadzenie + 1,
+                                         i % Wou::wyjscNaUrzadzenie + 1);
+        },
+        [&c](int i) -> const Wou& { return *c.wou[static_cast<std::size_t>(i)]; });
 
     nawigator = new NawigatorNumerow({0, 66002, 66003, 66004, 66005}, this);
     nawigator->listaNumerow()->setObjectName("NumerWouComboBox");
@@ -103,20 +95,11 @@ TWouForm::TWouForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
         connect(r.strefy, &PrzypisaneStrefy::zmieniono, this, &TWouForm::pokaz);
     }
 
-    auto* okButton = new QPushButton(tekstQ(66011), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(66012), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
-
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
     uklad->addLayout(wierszElementu);
     uklad->addWidget(grupaWyjsc);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciskiOkAnuluj(66011, 66012));
 
     connect(powiazania, &PowiazaniaPol::zmieniono, this, &TWouForm::pokaz);
     connect(powiazania, &PowiazaniaPol::odrzucono, this, [this](QWidget* pole) {
@@ -124,13 +107,9 @@ TWouForm::TWouForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
             if (r.wariant == pole) r.opis->clear();
     });
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TWouForm::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TWouForm::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    nawigator->ustalZakres(1, c.liczbaGrupWou, [this](int, int n) {
-        return n >= 0 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)] != 0;
-    });
+    nawigator->ustalZakres(1, c.liczbaGrupWou,
+                           filtrZadeklarowanych({Wou::kodTypu, Wou::kodTypu}, c.liczbaGrupWou));
 }
 
 TWouForm::~TWouForm() = default;
@@ -145,10 +124,8 @@ int TWouForm::podajBiezacy() const {
 }
 
 Wou* TWouForm::kopia(int numer, int wyjscie) const {
-    const int i = (numer - 1) * Wou::wyjscNaUrzadzenie + wyjscie - 1;
-    return numer >= 1 && wyjscie >= 1 && wyjscie <= Wou::wyjscNaUrzadzenie &&
-                   i < static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(i)].get()
+    return numer >= 1 && wyjscie >= 1 && wyjscie <= Wou::wyjscNaUrzadzenie
+               ? kopie.kopia((numer - 1) * Wou::wyjscNaUrzadzenie + wyjscie - 1)
                : nullptr;
 }
 
@@ -180,10 +157,5 @@ void TWouForm::pokaz() {
 
 void TWouForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (std::size_t i = 0; i < kopie.size(); ++i) przepisz(*kopie[i], *poczatkowe[i], *c.wou[i]);
-}
-
-void TWouForm::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Wou& { return *c.wou[static_cast<std::size_t>(i)]; });
 }

@@ -5,10 +5,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "elements/outputs/wou.h"
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -17,7 +16,6 @@ class PrzypisaneStrefy;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 class TWouForm : public OknoEdytora {
     Q_OBJECT
@@ -35,7 +33,6 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     struct Wiersz {
@@ -45,13 +42,10 @@ private:
     };
     void pokaz();
 
-    std::vector<std::unique_ptr<Wou>> kopie;
-    std::vector<std::unique_ptr<Wou>> poczatkowe;
-    std::vector<char> zadeklarowane;
+    KopieRobocze<Wou> kopie;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* elementLinii = nullptr;
     QGroupBox* grupaWyjsc = nullptr;
     std::array<Wiersz, Wou::wyjscNaUrzadzenie> wiersze{};
-    QPushButton* anulujButton = nullptr;
 };

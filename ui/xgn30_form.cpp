@@ -75,16 +75,9 @@ TXgn30Form::TXgn30Form(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(r
     setObjectName("TXgn30Form");
     setWindowTitle(tekstQ(69001));
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXgn30; ++n) {
-        const Xgn30 nowa(n);
-        const Xgn30& zywa = *c.xgn30[static_cast<std::size_t>(n - 1)];
-        auto k = std::make_unique<Xgn30>(n);
-        przepisz(zywa, nowa, *k);
-        auto p = std::make_unique<Xgn30>(n);
-        przepisz(zywa, nowa, *p);
-        kopie.push_back(std::move(k));
-        poczatkowe.push_back(std::move(p));
-    }
+    kopie.utworz(
+        c.liczbaXgn30, przepisz, [](int i) { return std::make_unique<Xgn30>(i + 1); },
+        [&c](int i) -> const Xgn30& { return *c.xgn30[static_cast<std::size_t>(i)]; });
     zadeklarowane = numeryNaLiniach(Xgn30::kodLinii, c.liczbaXgn30);
 
     nawigator = new NawigatorNumerow({0, 69002, 69003, 69004, 69005}, this);
@@ -138,14 +131,7 @@ TXgn30Form::TXgn30Form(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(r
     wierszStrefy->addWidget(strefa);
     wierszStrefy->addStretch(1);
 
-    auto* okButton = new QPushButton(tekstQ(69013), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(69014), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
+    auto* przyciski = przyciskiOkAnuluj(69013, 69014);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
@@ -170,8 +156,6 @@ TXgn30Form::TXgn30Form(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(r
         });
 
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXgn30Form::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TXgn30Form::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
     nawigator->ustalZakres(1, c.liczbaXgn30, [this](int, int n) {
         return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
                zadeklarowane[static_cast<std::size_t>(n)];
@@ -190,9 +174,7 @@ int TXgn30Form::podajBiezacy() const {
 }
 
 Xgn30* TXgn30Form::kopia(int numer) const {
-    return numer >= 1 && numer <= static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(numer - 1)].get()
-               : nullptr;
+    return kopie.kopia(numer - 1);
 }
 
 void TXgn30Form::pokaz() {
@@ -247,12 +229,5 @@ void TXgn30Form::ustawienia(int rodzaj, int indeks) {
 
 void TXgn30Form::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXgn30; ++n)
-        przepisz(*kopia(n), *poczatkowe[static_cast<std::size_t>(n - 1)],
-                 *c.xgn30[static_cast<std::size_t>(n - 1)]);
-}
-
-void TXgn30Form::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Xgn30& { return *c.xgn30[static_cast<std::size_t>(i)]; });
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -38,7 +38,6 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     struct Modul {
@@ -49,8 +48,7 @@ private:
     void zmienionoZnacznik();
     void ustawienia(int rodzaj, int indeks);
 
-    std::vector<std::unique_ptr<Xgn30>> kopie;
-    std::vector<std::unique_ptr<Xgn30>> poczatkowe; // each copy as made
+    KopieRobocze<Xgn30> kopie;
     std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
@@ -60,5 +58,4 @@ private:
     std::array<Modul, 4> btz{};
     Modul bkv{};
     QComboBox* strefa = nullptr;
-    QPushButton* anulujButton = nullptr;
 };

@@ -38,16 +38,9 @@ TXgnForm::TXgnForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     setObjectName("TXgnForm");
     setWindowTitle(tekstQ(68001));
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXgn; ++n) {
-        const Xgn nowa(n);
-        const Xgn& zywa = *c.xgn[static_cast<std::size_t>(n - 1)];
-        auto k = std::make_unique<Xgn>(n);
-        przepisz(zywa, nowa, *k);
-        auto p = std::make_unique<Xgn>(n);
-        przepisz(zywa, nowa, *p);
-        kopie.push_back(std::move(k));
-        poczatkowe.push_back(std::move(p));
-    }
+    kopie.utworz(
+        c.liczbaXgn, przepisz, [](int i) { return std::make_unique<Xgn>(i + 1); },
+        [&c](int i) -> const Xgn& { return *c.xgn[static_cast<std::size_t>(i)]; });
     zadeklarowane = numeryNaLiniach(Xgn::kodLinii, c.liczbaXgn);
     Stos& stos = stosRoboczy();
 
@@ -125,14 +118,7 @@ TXgnForm::TXgnForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     ukladStrefy->addWidget(komunikatStrefy, 1, 0, 1, 3);
     ukladStrefy->setColumnStretch(2, 1);
 
-    auto* okButton = new QPushButton(tekstQ(68018), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(68019), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
+    auto* przyciski = przyciskiOkAnuluj(68018, 68019);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
@@ -178,8 +164,6 @@ TXgnForm::TXgnForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     });
     connect(przypisane, &PrzypisaneStrefy::zmieniono, this, &TXgnForm::pokaz);
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXgnForm::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TXgnForm::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
     nawigator->ustalZakres(1, c.liczbaXgn, [this](int, int n) {
         return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
                zadeklarowane[static_cast<std::size_t>(n)];
@@ -198,9 +182,7 @@ int TXgnForm::podajBiezacy() const {
 }
 
 Xgn* TXgnForm::kopia(int numer) const {
-    return numer >= 1 && numer <= static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(numer - 1)].get()
-               : nullptr;
+    return kopie.kopia(numer - 1);
 }
 
 void TXgnForm::pokaz() {
@@ -238,12 +220,5 @@ void TXgnForm::pokaz() {
 
 void TXgnForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXgn; ++n)
-        przepisz(*kopia(n), *poczatkowe[static_cast<std::size_t>(n - 1)],
-                 *c.xgn[static_cast<std::size_t>(n - 1)]);
-}
-
-void TXgnForm::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Xgn& { return *c.xgn[static_cast<std::size_t>(i)]; });
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -17,7 +17,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class WidokKomunikatu;
 class Xgn;
 
@@ -40,13 +39,11 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     void pokaz();
 
-    std::vector<std::unique_ptr<Xgn>> kopie;
-    std::vector<std::unique_ptr<Xgn>> poczatkowe; // each copy as made
+    KopieRobocze<Xgn> kopie;
     std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
@@ -61,5 +58,4 @@ private:
     QComboBox* strefa = nullptr;
     WidokKomunikatu* komunikatStrefy = nullptr;
     QComboBox* grupa = nullptr;
-    QPushButton* anulujButton = nullptr;
 };

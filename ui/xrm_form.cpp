@@ -65,16 +65,9 @@ TXrmForm::TXrmForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     setObjectName("TXrmForm");
     setWindowTitle(tekstQ(70001));
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXrm; ++n) {
-        const Xrm nowa(n);
-        const Xrm& zywa = *c.xrm[static_cast<std::size_t>(n - 1)];
-        auto k = std::make_unique<Xrm>(n);
-        przepisz(zywa, nowa, *k);
-        auto p = std::make_unique<Xrm>(n);
-        przepisz(zywa, nowa, *p);
-        kopie.push_back(std::move(k));
-        poczatkowe.push_back(std::move(p));
-    }
+    kopie.utworz(
+        c.liczbaXrm, przepisz, [](int i) { return std::make_unique<Xrm>(i + 1); },
+        [&c](int i) -> const Xrm& { return *c.xrm[static_cast<std::size_t>(i)]; });
     zadeklarowane = numeryNaLiniach(Xrm::kodTypuLinii, c.liczbaXrm);
     stosRoboczy();
 
@@ -113,14 +106,7 @@ TXrmForm::TXrmForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     for (QCheckBox* lustro : {pk, lk1, lk2}) lustro->setEnabled(false);
     siatka->setColumnStretch(2, 1);
 
-    auto* okButton = new QPushButton(tekstQ(70013), this);
-    okButton->setObjectName("OkButton");
-    anulujButton = new QPushButton(tekstQ(70014), this);
-    anulujButton->setObjectName("AnulujButton");
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(okButton);
-    przyciski->addWidget(anulujButton);
+    auto* przyciski = przyciskiOkAnuluj(70013, 70014);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(nawigator);
@@ -152,8 +138,6 @@ TXrmForm::TXrmForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
         });
     connect(powiazania, &PowiazaniaPol::zmieniono, this, &TXrmForm::pokaz);
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXrmForm::pokaz);
-    connect(okButton, &QPushButton::clicked, this, &TXrmForm::zatwierdz);
-    connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
     nawigator->ustalZakres(1, c.liczbaXrm, [this](int, int n) {
         return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
                zadeklarowane[static_cast<std::size_t>(n)];
@@ -172,9 +156,7 @@ int TXrmForm::podajBiezacy() const {
 }
 
 Xrm* TXrmForm::kopia(int numer) const {
-    return numer >= 1 && numer <= static_cast<int>(kopie.size())
-               ? kopie[static_cast<std::size_t>(numer - 1)].get()
-               : nullptr;
+    return kopie.kopia(numer - 1);
 }
 
 void TXrmForm::pokaz() {
@@ -215,12 +197,5 @@ void TXrmForm::ustawienia(Czesc czesc) {
 
 void TXrmForm::zapiszKopie() {
     const Centrala& c = *biezacaCentrala;
-    for (int n = 1; n <= c.liczbaXrm; ++n)
-        przepisz(*kopia(n), *poczatkowe[static_cast<std::size_t>(n - 1)],
-                 *c.xrm[static_cast<std::size_t>(n - 1)]);
-}
-
-void TXrmForm::showEvent(QShowEvent* zdarzenie) {
-    OknoEdytora::showEvent(zdarzenie);
-    anulujButton->setFocus();
+    kopie.zapisz([&c](int i) -> Xrm& { return *c.xrm[static_cast<std::size_t>(i)]; });
 }

@@ -3,9 +3,9 @@
 // assignment stack and writes them back on OK; its nested windows edit these copies.
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "ui/kopie_robocze.h"
 #include "ui/okno_edytora.h"
 
 class NawigatorNumerow;
@@ -35,15 +35,13 @@ public:
 
 protected:
     void zapiszKopie() override;
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     enum Czesc { czescPk, czescLk1, czescLk2, czescBhu };
     void pokaz();
     void ustawienia(Czesc czesc);
 
-    std::vector<std::unique_ptr<Xrm>> kopie;
-    std::vector<std::unique_ptr<Xrm>> poczatkowe; // each copy as made
+    KopieRobocze<Xrm> kopie;
     std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
@@ -55,5 +53,4 @@ private:
     QCheckBox* lk2 = nullptr;
     QCheckBox* bhu = nullptr;
     QPushButton* bhuUstawienia = nullptr;
-    QPushButton* anulujButton = nullptr;
 };

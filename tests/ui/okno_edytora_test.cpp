@@ -1,5 +1,6 @@
 // The working-copy lifetime: OK copies back and marks the configuration changed; any other close
 // asks text 51001, and only its OK throws the copies away.
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ public:
     using OknoEdytora::OknoEdytora;
     int wariant = 7;
     void ok() { zatwierdz(); }
+    void dodajPrzyciski() { (new QHBoxLayout(this))->addLayout(przyciskiOkAnuluj(66113, 66114)); }
 
 protected:
     void zapiszKopie() override { biezacaCentrala->strefy[0]->ustalWariant(wariant); }
@@ -56,4 +58,29 @@ TEST(OknoEdytora, ClosingWithoutOkAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(s.c().strefy[0]->podajWariant(), 2);
     EXPECT_EQ(s.c().stos->podajLiczbeWpisow(), 0);
     EXPECT_EQ(s.c().podajZmiany(), 0);
+}
+
+// The editors' button row: Cancel has the focus when the window opens, so Enter writes nothing;
+// OK copies back, Cancel closes as any other close does.
+TEST(OknoEdytora, ButtonRowFocusesCancelAndClosesBothWays) {
+    Srodowisko s(4);
+    DialogiSkryptowane d;
+    EdytorTestowy e(nullptr, d);
+    e.dodajPrzyciski();
+    auto* ok = e.findChild<QPushButton*>("OkButton");
+    auto* anuluj = e.findChild<QPushButton*>("AnulujButton");
+    ASSERT_TRUE(ok != nullptr && anuluj != nullptr);
+    EXPECT_EQ(ok->text(), tekstQ(66113));
+    EXPECT_EQ(anuluj->text(), tekstQ(66114));
+    e.show();
+    EXPECT_EQ(e.focusWidget(), anuluj);
+    d.odpowiedzi = {true};
+    anuluj->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(d.zapis, QStringList({"ostrzezenie: " + tekstQ(51001)}));
+    EXPECT_EQ(s.c().strefy[0]->podajWariant(), 2);
+    e.show();
+    ok->click();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(s.c().strefy[0]->podajWariant(), 7);
 }
