@@ -17,7 +17,6 @@ DodajWejscie::DodajWejscie(ListaWejsc& l) : QDialog(&l), lista(l) {
     setWindowTitle(tekstQ(r.tytulDodawania));
     setModal(false);
     const int liczba = r.liczbaElementow();
-    zadeklarowane = numeryZadeklarowane(r.kodyLinii, liczba);
 
     nawigator = new NawigatorNumerow({0, r.etykietaNumeru, 65105, 65106, 65107}, this);
     nawigator->filtr()->setObjectName("TylkoZadeklarowaneCheckBox");
@@ -72,10 +71,7 @@ DodajWejscie::DodajWejscie(ListaWejsc& l) : QDialog(&l), lista(l) {
     connect(szczegolyButton, &QPushButton::clicked, this, &DodajWejscie::przelaczSzczegoly);
     connect(okButton, &QPushButton::clicked, this, &DodajWejscie::zatwierdz);
     connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
-    nawigator->ustalZakres(1, liczba, [this](int, int n) {
-        return n >= 0 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)] != 0;
-    });
+    nawigator->ustalZakres(1, liczba, filtrZadeklarowanych(r.kodyLinii, liczba));
 }
 
 void DodajWejscie::ustaw(int numer, int maska) {

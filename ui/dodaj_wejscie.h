@@ -30,7 +30,6 @@ private:
     void zatwierdz();
 
     ListaWejsc& lista;
-    std::vector<char> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     QLabel* elementLinii = nullptr;
     QPushButton* szczegolyButton = nullptr;

@@ -57,7 +57,6 @@ EdytorSygnalizatora::EdytorSygnalizatora(QWidget* rodzic, UslugiDialogow& dialog
         kopie.push_back(std::move(k));
         poczatkowe.push_back(std::move(p));
     }
-    zadeklarowane = numeryZadeklarowane(rodzina.kodyLinii, rodzina.liczba);
 
     nawigator = new NawigatorNumerow({0, rodzina.etykietaNumeru, 67003, 67004, 67005}, this);
     nawigator->listaNumerow()->setObjectName("NumerComboBox");
@@ -138,10 +137,8 @@ EdytorSygnalizatora::EdytorSygnalizatora(QWidget* rodzic, UslugiDialogow& dialog
     connect(okButton, &QPushButton::clicked, this, &EdytorSygnalizatora::zatwierdz);
     connect(anulujButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    nawigator->ustalZakres(1, rodzina.liczba, [this](int, int n) {
-        return n >= 0 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)] != 0;
-    });
+    nawigator->ustalZakres(1, rodzina.liczba,
+                           filtrZadeklarowanych(rodzina.kodyLinii, rodzina.liczba));
     resize(560, sizeHint().height());
 }
 

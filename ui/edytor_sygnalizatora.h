@@ -53,7 +53,6 @@ private:
     Rodzina rodzina;
     std::vector<std::unique_ptr<Sygnalizator>> kopie;
     std::vector<std::unique_ptr<Sygnalizator>> poczatkowe;
-    std::vector<char> zadeklarowane;
     int typWariantow = -1; // the type whose variants the variant list holds
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/bkv_form.h"
 #include "ui/bqa_form.h"
 #include "ui/btz_form.h"
+#include "ui/dowiazanie_linii.h"
 #include "ui/nawigator_numerow.h"
 #include "ui/powiazania_pol.h"
 #include "ui/teksty_qt.h"
@@ -78,7 +79,6 @@ TXgn30Form::TXgn30Form(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(r
     kopie.utworz(
         c.liczbaXgn30, przepisz, [](int i) { return std::make_unique<Xgn30>(i + 1); },
         [&c](int i) -> const Xgn30& { return *c.xgn30[static_cast<std::size_t>(i)]; });
-    zadeklarowane = numeryNaLiniach(Xgn30::kodLinii, c.liczbaXgn30);
 
     nawigator = new NawigatorNumerow({0, 69002, 69003, 69004, 69005}, this);
     nawigator->setObjectName("NawigatorXgn30");
@@ -156,10 +156,8 @@ TXgn30Form::TXgn30Form(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(r
         });
 
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXgn30Form::pokaz);
-    nawigator->ustalZakres(1, c.liczbaXgn30, [this](int, int n) {
-        return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)];
-    });
+    nawigator->ustalZakres(1, c.liczbaXgn30,
+                           filtrZadeklarowanych({Xgn30::kodLinii, Xgn30::kodLinii}, c.liczbaXgn30));
 }
 
 TXgn30Form::~TXgn30Form() = default;

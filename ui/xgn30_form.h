@@ -49,7 +49,6 @@ private:
     void ustawienia(int rodzaj, int indeks);
 
     KopieRobocze<Xgn30> kopie;
-    std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* polozenie = nullptr;

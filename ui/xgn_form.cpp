@@ -6,6 +6,7 @@
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn.h"
 #include "elements/outputs/xgn_wspolne.h"
+#include "ui/dowiazanie_linii.h"
 #include "ui/nawigator_numerow.h"
 #include "ui/pole_komunikatu.h"
 #include "ui/powiazania_pol.h"
@@ -41,7 +42,6 @@ TXgnForm::TXgnForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     kopie.utworz(
         c.liczbaXgn, przepisz, [](int i) { return std::make_unique<Xgn>(i + 1); },
         [&c](int i) -> const Xgn& { return *c.xgn[static_cast<std::size_t>(i)]; });
-    zadeklarowane = numeryNaLiniach(Xgn::kodLinii, c.liczbaXgn);
     Stos& stos = stosRoboczy();
 
     nawigator = new NawigatorNumerow({0, 68002, 68003, 68004, 68005}, this);
@@ -164,10 +164,8 @@ TXgnForm::TXgnForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     });
     connect(przypisane, &PrzypisaneStrefy::zmieniono, this, &TXgnForm::pokaz);
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXgnForm::pokaz);
-    nawigator->ustalZakres(1, c.liczbaXgn, [this](int, int n) {
-        return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)];
-    });
+    nawigator->ustalZakres(1, c.liczbaXgn,
+                           filtrZadeklarowanych({Xgn::kodLinii, Xgn::kodLinii}, c.liczbaXgn));
 }
 
 TXgnForm::~TXgnForm() = default;

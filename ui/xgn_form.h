@@ -44,7 +44,6 @@ private:
     void pokaz();
 
     KopieRobocze<Xgn> kopie;
-    std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* polozenie = nullptr;

@@ -4,6 +4,7 @@
 #include "core/globalne.h"
 #include "elements/outputs/xrm.h"
 #include "ui/bhu_form.h"
+#include "ui/dowiazanie_linii.h"
 #include "ui/nawigator_numerow.h"
 #include "ui/powiazania_pol.h"
 #include "ui/teksty_qt.h"
@@ -68,7 +69,6 @@ TXrmForm::TXrmForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
     kopie.utworz(
         c.liczbaXrm, przepisz, [](int i) { return std::make_unique<Xrm>(i + 1); },
         [&c](int i) -> const Xrm& { return *c.xrm[static_cast<std::size_t>(i)]; });
-    zadeklarowane = numeryNaLiniach(Xrm::kodTypuLinii, c.liczbaXrm);
     stosRoboczy();
 
     nawigator = new NawigatorNumerow({0, 70002, 70003, 70004, 70005}, this);
@@ -138,10 +138,8 @@ TXrmForm::TXrmForm(QWidget* rodzic, UslugiDialogow& dialogi) : OknoEdytora(rodzi
         });
     connect(powiazania, &PowiazaniaPol::zmieniono, this, &TXrmForm::pokaz);
     connect(nawigator, &NawigatorNumerow::zmieniono, this, &TXrmForm::pokaz);
-    nawigator->ustalZakres(1, c.liczbaXrm, [this](int, int n) {
-        return n >= 1 && n < static_cast<int>(zadeklarowane.size()) &&
-               zadeklarowane[static_cast<std::size_t>(n)];
-    });
+    nawigator->ustalZakres(
+        1, c.liczbaXrm, filtrZadeklarowanych({Xrm::kodTypuLinii, Xrm::kodTypuLinii}, c.liczbaXrm));
 }
 
 TXrmForm::~TXrmForm() = default;

@@ -42,7 +42,6 @@ private:
     void ustawienia(Czesc czesc);
 
     KopieRobocze<Xrm> kopie;
-    std::vector<bool> zadeklarowane;
     NawigatorNumerow* nawigator = nullptr;
     PowiazaniaPol* powiazania = nullptr;
     QLabel* polozenie = nullptr;

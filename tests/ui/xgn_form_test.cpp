@@ -1,11 +1,13 @@
 // The XGN 200 and XGN 300 editors: variants with the mode-change rule, zones lists, messages, and
 // the XGN 300 module windows that confirm their zones into the live stack themselves.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "dialogi_skryptowane.h"
+#include "elements/lines/element.h"
 #include "elements/outputs/stos.h"
 #include "elements/outputs/xgn.h"
 #include "elements/outputs/xgn30.h"
@@ -17,6 +19,7 @@
 #include "ui/przypisane_strefy.h"
 #include "ui/xgn30_form.h"
 #include "ui/xgn_form.h"
+#include "ui/xrm_form.h"
 #include "wspolne/srodowisko.h"
 
 namespace {
@@ -180,4 +183,31 @@ TEST(Xgn30Form, BtzAndBkvOutputsEachKeepTheirOwnZones) {
     EXPECT_EQ(j.podajModulBtz(2)->wyjscie(2)->strefyK, 2);
     EXPECT_EQ(j.podajModulBkv(1)->wyjscie(1)->wariant, 1);
     EXPECT_EQ(j.podajModulBkv(1)->wyjscie(2)->wariant, 3);
+}
+
+// "Tylko zadeklarowane" lists the numbers a line element of the kind's own type code carries,
+// and no number a line element of another kind carries.
+template <class Okno>
+void sprawdzFiltrZadeklarowanych(int kodLinii, int innyKod) {
+    Srodowisko s(4);
+    Centrala& c = s.c();
+    auto deklaruj = [&c](int indeks, int kod, int numer) {
+        Element& e = *c.elementyLinii[static_cast<std::size_t>(indeks)];
+        ASSERT_EQ(e.ustalNrSeryjny({kod, 0, 0, 0, 0, 0}), 0) << kod;
+        e.podajTyp().ustalNumer(numer);
+    };
+    deklaruj(0, kodLinii, 3);
+    deklaruj(1, innyKod, 2);
+    DialogiSkryptowane d;
+    Okno okno(nullptr, d);
+    okno.template findChild<QCheckBox*>("FiltrCheckBox")->setChecked(true);
+    auto* numer = okno.template findChild<QComboBox*>("NumerComboBox");
+    ASSERT_EQ(numer->count(), 1) << kodLinii;
+    EXPECT_EQ(numer->itemText(0), "3");
+}
+
+TEST(XgnForm, DeclaredOnlyListsTheNumbersOfTheKindsOwnLineElements) {
+    sprawdzFiltrZadeklarowanych<TXgnForm>(96, 97);
+    sprawdzFiltrZadeklarowanych<TXgn30Form>(97, 96);
+    sprawdzFiltrZadeklarowanych<TXrmForm>(103, 96);
 }
